@@ -1,0 +1,59 @@
+// vx3: pictures in batch: information, .X and .obj export, compaction, NIF conversion.
+
+#include <functional>
+#include <iostream>
+#include <map>
+#include <string>
+#include <vector>
+
+#include "CommandLine.h"
+
+namespace {
+
+const char* kUsage =
+    "Aufruf: vx3 BEFEHL ...\n"
+    "\n"
+    "Befehle:\n"
+    "  info DATEI.Vx3 [--json]            Name, Zahlen und Gruppen eines 3d-Bildes\n"
+    "  export-x DATEI.Vx3 ZIEL.X          als DirectX-Mesh (.X, Text) speichern\n"
+    "  export-obj DATEI.Vx3 ZIELORDNER    als .obj mit .mtl speichern (überschreibt)\n"
+    "  compact DATEI.Vx3 ZIEL.Vx3 [--gruppen-entfernen]\n"
+    "                                     Gelöschtes entfernen und speichern\n"
+    "  nif DATEI.Vx3 ZIEL.nif [--kollision keine|alle|gruppen] [--gruppe NAME]...\n"
+    "      [--name MESHNAME]              als NIF-Mesh speichern\n"
+    "  --help                             diese Hilfe\n"
+    "\n"
+    "Rückgabewert 0 bei Erfolg, sonst eine Zeile mit dem Fehler auf der Fehlerausgabe.\n";
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  using namespace kel::vx3;
+  std::vector<std::string> args(argv + 1, argv + argc);
+  if (args.empty() || args[0] == "--help" || args[0] == "-h" || args[0] == "hilfe") {
+    std::cout << kUsage;
+    return args.empty() ? 2 : 0;
+  }
+  std::map<std::string, std::function<int(const std::vector<std::string>&)>> commands;
+#ifdef VX3_HAS_INFO
+  commands["info"] = RunInfo;
+#endif
+#ifdef VX3_HAS_EXPORT_X
+  commands["export-x"] = RunExportX;
+#endif
+#ifdef VX3_HAS_EXPORT_OBJ
+  commands["export-obj"] = RunExportObj;
+#endif
+#ifdef VX3_HAS_COMPACT
+  commands["compact"] = RunCompact;
+#endif
+#ifdef VX3_HAS_NIF
+  commands["nif"] = RunNif;
+#endif
+  auto it = commands.find(args[0]);
+  if (it == commands.end()) {
+    std::cerr << "vx3: unbekannter Befehl \"" << args[0] << "\" (vx3 --help zeigt die Befehle)\n";
+    return 2;
+  }
+  return it->second(std::vector<std::string>(args.begin() + 1, args.end()));
+}

@@ -1,0 +1,95 @@
+#pragma once
+
+// Small value types and numeric helpers shared by the whole program: vector records, the
+// rounding rules that keep coordinates at four decimals, distances, the face normal, the
+// per-degree sine and cosine table and the rotation by whole degrees.
+
+#include <array>
+#include <cstdint>
+#include <stdexcept>
+#include <utility>
+
+#include "model/Flag.h"
+
+namespace kel {
+
+struct Vec3d {
+  double x = 0, y = 0, z = 0;
+  friend bool operator==(const Vec3d&, const Vec3d&) = default;
+};
+
+struct Vec3f {
+  float x = 0, y = 0, z = 0;
+  friend bool operator==(const Vec3f&, const Vec3f&) = default;
+};
+
+// The master data of a vertex: position, vertex normal, texture coordinates.
+struct VertexData {
+  double x = 0, y = 0, z = 0;
+  double nx = 0, ny = 0, nz = 0;
+  double tu = 0, tv = 0;
+  friend bool operator==(const VertexData&, const VertexData&) = default;
+};
+
+// The vertex as the renderer takes it: 32 bytes, position, normal, one texture pair.
+struct RenderVertex {
+  float x = 0, y = 0, z = 0;
+  float nx = 0, ny = 0, nz = 0;
+  float tu = 0, tv = 0;
+  friend bool operator==(const RenderVertex&, const RenderVertex&) = default;
+};
+static_assert(sizeof(RenderVertex) == 32);
+
+// A rectangle in pixels for text drawn into the 3D view.
+struct ScreenRect {
+  std::int32_t left = 0, top = 0, right = 0, bottom = 0;
+  friend bool operator==(const ScreenRect&, const ScreenRect&) = default;
+};
+
+// Sine and cosine of whole degrees 0..360, with pi taken as 3.141592.
+struct DegreeTable {
+  std::array<double, 361> cos{};
+  std::array<double, 361> sin{};
+};
+
+// The current rotation, applied to row vectors (v' = v * M).
+struct RotationMatrix {
+  double m[3][3] = {{1, 0, 0}, {0, 1, 0}, {0, 0, 1}};
+};
+
+// Round4 of a value whose magnitude times 10000 leaves the 32-bit integer range.
+struct RoundingOverflow : std::overflow_error {
+  RoundingOverflow() : std::overflow_error("Überlauf") {}
+};
+
+Vec3d MakeVec3d(double x, double y, double z);
+Vec3f MakeVec3f(float x, float y, float z);
+VertexData MakeVertexData(double x, double y, double z, double nx, double ny, double nz, double tu,
+                          double tv);
+RenderVertex MakeRenderVertex(float x, float y, float z, float nx, float ny, float nz, float tu,
+                              float tv);
+Vec3d ToVec3d(const Vec3f& v);
+Vec3f ToVec3f(const Vec3d& v);
+RenderVertex ToRenderVertex(const VertexData& d);
+// Note the argument order: left, right, top, bottom.
+ScreenRect MakeScreenRect(float left, float right, float top, float bottom);
+
+// Rounds to four decimals; throws RoundingOverflow beyond the 32-bit range.
+double Round4(double a);
+// Four decimals, or truncated to six decimals when truncate is set (-1).
+float RoundSingle(double a, Flag truncate = kClear);
+double Distance(const Vec3d& p, const Vec3d& q);
+Vec3d FaceNormal(const Vec3d& p1, const Vec3d& p2, const Vec3d& p3);
+double TriangleMeasure(const Vec3d& p, const Vec3d& q, const Vec3d& r);
+std::int32_t ColourFromFloats(float red, float green, float blue, float alpha = 0);
+
+// The program-wide degree table, filled once at start.
+const DegreeTable& Degrees();
+
+// Rotation by whole degrees: alpha about x, beta about y, gamma about z. The angles are
+// normalised into 0..359 in place. The matrix is the caller's (the program keeps one).
+void SetRotation(RotationMatrix& m, std::int16_t& alpha, std::int16_t& beta, std::int16_t& gamma);
+Vec3d RotatePoint(const RotationMatrix& m, const Vec3d& v);
+VertexData RotateVertexData(const RotationMatrix& m, const VertexData& d);
+
+}  // namespace kel
