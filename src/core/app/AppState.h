@@ -15,10 +15,10 @@
 #include "files/UndoHistory.h"
 #include "model/Geometry.h"
 #include "model/Picture.h"
-#include "shell/PointerState.h"
-#include "shell/SelectionCursor.h"
-#include "shell/ShellState.h"
-#include "shell/ViewSettings.h"
+#include "app/PointerState.h"
+#include "app/SelectionCursor.h"
+#include "app/ShellState.h"
+#include "app/ViewSettings.h"
 
 namespace kel {
 

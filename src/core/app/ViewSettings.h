@@ -11,7 +11,7 @@
 #include "model/Geometry.h"
 #include "model/Material.h"
 #include "model/Picture.h"
-#include "shell/PointerState.h"
+#include "app/PointerState.h"
 
 namespace kel {
 

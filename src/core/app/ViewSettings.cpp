@@ -1,4 +1,4 @@
-#include "shell/ViewSettings.h"
+#include "app/ViewSettings.h"
 
 namespace kel {
 

@@ -5,7 +5,7 @@
 
 #include "model/Flag.h"
 #include "model/Geometry.h"
-#include "shell/PointerState.h"
+#include "app/PointerState.h"
 
 namespace kel {
 

@@ -1,0 +1,32 @@
+#pragma once
+
+// The picture file "*.Vx3" in "VexoBilder". Both operations return 0 on success, otherwise the
+// number of the step that failed; they show nothing themselves.
+
+#include <cstdint>
+#include <span>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "app/AppState.h"
+
+namespace kel {
+
+// Writes the current picture as fileName + ".Vx3". Unless keepStoredPointer is set, the pointer
+// position and viewing direction are copied in first and the picture is recounted.
+std::int32_t SavePicture(AppState& app, std::string_view fileName, Flag keepStoredPointer = kClear);
+
+// Reads fileName + ".Vx3" into the current picture (slot < 1) or into storage slot 1..30.
+// On failure before the picture is installed, the target stays unchanged.
+std::int32_t LoadPicture(AppState& app, std::string_view fileName, std::int32_t slot = 0);
+
+// The parsing of the layout alone, for the loader and the fuzzer: fills out or returns the
+// step code. Texture creation and installing are the loader's.
+std::int32_t ParsePicture(std::span<const std::uint8_t> bytes, const Material& defaultMaterial,
+                          Picture& out);
+
+// The bytes of a picture in the file layout (the picture as it is, no recount).
+std::vector<std::uint8_t> SerializePicture(const Picture& p);
+
+}  // namespace kel
