@@ -37,7 +37,8 @@ test-asan: build-asan
 test-fuzz: build-fuzz
 	@bash tools/run-fuzzers.sh $(FUZZ_BUILD) $(FUZZ_SECONDS)
 
-test: test-main test-asan test-fuzz
+test: build build-asan build-fuzz
+	@bash tools/run-tests.sh $(BUILD) $(ASAN_BUILD) $(FUZZ_BUILD) $(FUZZ_SECONDS) $(JOBS)
 
 bench: build
 	@bash tools/run-benchmarks.sh $(BUILD)
