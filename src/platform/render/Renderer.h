@@ -1,0 +1,107 @@
+#pragma once
+
+// The 3D view of the editor: an OpenGL 3.3 core window that reproduces the fixed-function
+// states the pictures were made with (left-handed transforms, clockwise front faces, one
+// directional light with a global ambient, texture modulation) and draws one frame from the
+// program-wide state each pass.
+//
+// Order of use at start-up (each step only after the previous one succeeded):
+//   CreateView -> embed the window -> InitDevice -> LoadPointerMeshes -> LoadTileMesh
+//   -> LoadOptionalTextures -> BuildScene; then DrawFrame once per pass; Release at shutdown.
+
+#include <cstdint>
+#include <filesystem>
+#include <memory>
+#include <string>
+
+class QWindow;
+
+namespace kel {
+
+struct AppState;
+struct TextureHandle;
+
+class GlView;
+class GlDevice;
+
+// What one frame reached. step is 0 when the frame was drawn and presented; otherwise it is the
+// step number the frame had reached when it failed (1..20), for the box "So ein Mist!". A
+// failed frame has already been abandoned: nothing was presented and the scene was ended.
+struct FrameResult {
+  int failedStep = 0;
+  std::string detail;  // what went wrong, for a log or a test; never shown to the user
+  bool ok() const { return failedStep == 0; }
+};
+
+class Renderer {
+ public:
+  Renderer();
+  ~Renderer();
+  Renderer(const Renderer&) = delete;
+  Renderer& operator=(const Renderer&) = delete;
+
+  // Creates the view window (a QWindow with its own OpenGL context surface). The Renderer keeps
+  // ownership until the caller hands it to QWidget::createWindowContainer, which takes it over;
+  // the pointer stays valid as long as the container lives. Call once, before InitDevice.
+  QWindow* CreateView();
+
+  // Creates the OpenGL 3.3 core context on the view, the shaders, the 16-bit-or-better depth
+  // buffer, swap interval 1, the states (light 0 from app.light, ambient (200, 200, 224),
+  // linear filters, repeat addressing), the world, view and projection transforms
+  // (app.view.projection is filled) and the status font ("Arial" 18 bold, or Liberation Sans).
+  // Also installs app.hooks.createTexture and app.hooks.resizeGroupTable.
+  // false: the caller shows "Fehler beim Initialisieren von D3D " and start-up fails.
+  bool InitDevice(AppState& app);
+
+  // Loads "VexoZeigerKlein.x", "VexoZeigerGross.x", "VexoZeigerXXL.x", "VexoZeiger1000.x" from
+  // the resource folder, each only after the previous one loaded with exactly six materials;
+  // the six materials of the first go into display materials 7..12 as faded copies.
+  // false: the caller shows the X-mesh message and start-up fails.
+  bool LoadPointerMeshes(AppState& app);
+
+  // Loads "VexoTexMesh.X" (the texture-preview tile). false counts as a 3D failure: the caller
+  // shows "Fehler beim Initialisieren von D3D ".
+  bool LoadTileMesh(AppState& app);
+
+  // Creates the textures of "Digits.jpg" (failure clears app.view.showCoordinates) and of
+  // "RasterSeite.jpg" (failure only leaves the scale labels out). Never fails start-up.
+  void LoadOptionalTextures(AppState& app);
+
+  // Builds the fixed guide geometry (base quad, five line grids, scale labels).
+  void BuildScene(AppState& app);
+
+  // Creates a texture object from an image file (.bmp .jpg .tga .dds); empty when the file
+  // cannot be read. The same function backs app.hooks.createTexture.
+  std::shared_ptr<TextureHandle> CreateTexture(const std::filesystem::path& file);
+
+  // Draws one frame of the 3D view from the program-wide state: the status text update and
+  // colour animation, edge list, picture, guide grids, overlays, pointer, digits or texture
+  // tiles, the status text; then presents (swap interval 1; when the swap returns well before
+  // a 60 Hz frame has passed, it waits out the rest). Clears the picture's sceneDirty on
+  // success. Does nothing (and succeeds) before InitDevice or while the view is not exposed.
+  // The main window's fields, status panels and the every-tenth-frame status refresh are the
+  // caller's (see render/FrameState.h for the shared counters).
+  FrameResult DrawFrame(AppState& app);
+
+  // The view window changed size: viewport and app.view.statusRect follow.
+  void Resize(AppState& app, int width, int height);
+
+  // Releases every GL object, the meshes and the context. Safe to call twice.
+  void Release();
+
+  // The view as a window (null before CreateView).
+  QWindow* View() const;
+
+  // For tests and the benchmark: draw into an offscreen framebuffer of this size instead of the
+  // window, and read back its pixels after a frame (32-bit ARGB, top row first).
+  bool UseOffscreenTarget(int width, int height);
+  bool ReadPixels(std::uint32_t* argb) const;
+  // When set, DrawFrame does not present or wait (offscreen drawing, benchmark).
+  void SetPresentEnabled(bool enabled);
+
+ private:
+  std::unique_ptr<GlView> view_;
+  std::unique_ptr<GlDevice> device_;
+};
+
+}  // namespace kel
