@@ -57,12 +57,20 @@ class BinaryWriter {
   // character. With noLength only the bytes.
   void Text(std::string_view utf8, bool noLength = false);
 
+  void Reserve(std::size_t n) { data_.reserve(n); }
+  std::size_t size() const { return data_.size(); }
   const std::vector<std::uint8_t>& data() const { return data_; }
   std::vector<std::uint8_t>& data() { return data_; }
 
  private:
   std::vector<std::uint8_t> data_;
 };
+
+// The length-prefixed text of every file of the program, under the names the other formats use.
+inline void WriteText(BinaryWriter& out, std::string_view utf8, bool noLength = false) {
+  out.Text(utf8, noLength);
+}
+inline std::string ReadText(BinaryReader& in) { return in.Text(); }
 
 // Writes the bytes to a temporary file in the same folder and renames it over the target, so
 // an interrupted save never destroys the file that was there. False on any failure.

@@ -1,9 +1,10 @@
 #pragma once
 
-// The picture file "*.Vx3" in "VexoBilder". Both operations return 0 on success, otherwise the
+// The picture file "*.Vx3" in "VexoBilder". The operations return 0 on success, otherwise the
 // number of the step that failed; they show nothing themselves.
 
 #include <cstdint>
+#include <filesystem>
 #include <span>
 #include <string>
 #include <string_view>
@@ -21,12 +22,27 @@ std::int32_t SavePicture(AppState& app, std::string_view fileName, Flag keepStor
 // On failure before the picture is installed, the target stays unchanged.
 std::int32_t LoadPicture(AppState& app, std::string_view fileName, std::int32_t slot = 0);
 
-// The parsing of the layout alone, for the loader and the fuzzer: fills out or returns the
-// step code. Texture creation and installing are the loader's.
+// The same for a file anywhere; the name the rules of reserved "_" names and of the picture
+// name look at is the file's name without folder and extension.
+std::int32_t SavePictureFile(AppState& app, const std::filesystem::path& file,
+                             Flag keepStoredPointer = kClear);
+std::int32_t LoadPictureFile(AppState& app, const std::filesystem::path& file,
+                             std::int32_t slot = 0);
+
+// Everything the loader does once the file's bytes are read: parsing, textures, installing.
+std::int32_t LoadPictureBytes(AppState& app, std::span<const std::uint8_t> bytes,
+                              std::string_view givenName, std::int32_t slot = 0);
+
+// The parsing of the layout alone: fills out (only on success) or returns the step code.
+// Texture creation and installing are the loader's.
 std::int32_t ParsePicture(std::span<const std::uint8_t> bytes, const Material& defaultMaterial,
                           Picture& out);
 
 // The bytes of a picture in the file layout (the picture as it is, no recount).
 std::vector<std::uint8_t> SerializePicture(const Picture& p);
+
+// True when a texture file name read from a picture names a file directly inside "Textures":
+// no folder part, no way up.
+bool IsPlainTextureName(std::string_view name);
 
 }  // namespace kel

@@ -1,0 +1,257 @@
+#include "files/export/ObjExport.h"
+
+#include <ctime>
+#include <exception>
+#include <string_view>
+
+#include "files/FileTests.h"
+#include "files/export/ExportFile.h"
+#include "files/export/ExportNumbers.h"
+#include "files/export/ObjLists.h"
+#include "files/export/TextLineWriter.h"
+#include "model/ModelOps.h"
+
+namespace kel {
+
+namespace {
+
+// Builds each line in one reused text and hands it to the line writer.
+class ObjText {
+ public:
+  explicit ObjText(std::string& bytes) : bytes_(bytes) {}
+
+  ObjText& operator<<(std::string_view s) {
+    line_.append(s);
+    return *this;
+  }
+  ObjText& Int(std::int64_t v) {
+    AppendInteger(line_, v);
+    return *this;
+  }
+  ObjText& Num(double v) {
+    AppendFixed6(line_, v);
+    return *this;
+  }
+  void End(Flag keepCommas) {
+    line_.append("\r\n");
+    WriteTextLine(bytes_, line_, keepCommas);
+    line_.clear();
+  }
+
+ private:
+  std::string& bytes_;
+  std::string line_;
+};
+
+std::string Numbered(std::string_view word, std::int32_t k) {
+  std::string s(word);
+  if (k < 100) s.push_back('0');
+  if (k < 10) s.push_back('0');
+  AppendInteger(s, k);
+  return s;
+}
+
+bool IsTextured(const Group& g) { return !g.textureFile.empty() && g.textureFile != kNoFile; }
+
+std::vector<std::int32_t> ExportedGroups(const Picture& p) {
+  std::vector<std::int32_t> groups;
+  for (std::int32_t g = 0; g <= p.groupCount(); ++g) {
+    if (p.groups[g].memberCount > 0) groups.push_back(g);
+  }
+  return groups;
+}
+
+std::string MtlText(const Picture& p, const std::vector<std::int32_t>& groups,
+                    std::string_view created) {
+  std::string bytes;
+  ObjText t(bytes);
+  t << "# Created " << created;
+  t.End(kSet);
+  std::int32_t k = 0;
+  for (std::int32_t g : groups) {
+    const Group& group = p.groups[g];
+    const Material& m = group.material;
+    t.End(kClear);
+    t << "newmtl " << Numbered("Material", ++k);
+    t.End(kSet);
+    t << "Ns 0";
+    t.End(kClear);
+    t << "Ka ";
+    t.Num(m.ambient.r) << " ";
+    t.Num(m.ambient.g) << " ";
+    t.Num(m.ambient.b);
+    t.End(kClear);
+    t << "Kd ";
+    t.Num(m.diffuse.r) << " ";
+    t.Num(m.diffuse.g) << " ";
+    t.Num(m.diffuse.b);
+    t.End(kClear);
+    t << "Ks ";
+    t.Num(m.specular.r) << " ";
+    t.Num(m.specular.g) << " ";
+    t.Num(m.specular.b);
+    t.End(kClear);
+    t << "d 1.000000";
+    t.End(kClear);
+    if (IsTextured(group)) {
+      // A file name is written as it is: turning a comma in it into a point would name another
+      // file.
+      t << "map_Kd " << group.textureFile;
+      t.End(kSet);
+    }
+  }
+  t.End(kClear);
+  t << "# End";
+  t.End(kSet);
+  return bytes;
+}
+
+std::string ObjFileText(const Picture& p, const ObjLists& lists,
+                        const std::vector<std::int32_t>& groups, std::string_view baseName,
+                        std::string_view created) {
+  std::string bytes;
+  bytes.reserve(lists.positions.size() * 40 + lists.texels.size() * 24 +
+                lists.normals.size() * 32 + static_cast<std::size_t>(p.triangleCount()) * 40 +
+                1024);
+  ObjText t(bytes);
+  t << "# Mesh " << p.name;
+  t.End(kSet);
+  t << "# Created " << created;
+  t.End(kSet);
+  t << "# Vertices: ";
+  t.Int(static_cast<std::int64_t>(lists.positions.size()));
+  t.End(kSet);
+  t << "# Texels: ";
+  t.Int(static_cast<std::int64_t>(lists.texels.size()));
+  t.End(kSet);
+  t << "# Normals: ";
+  t.Int(static_cast<std::int64_t>(lists.normals.size()));
+  t.End(kSet);
+  t << "# Groups: ";
+  t.Int(static_cast<std::int64_t>(groups.size()));
+  t.End(kSet);
+  t.End(kClear);
+  t << "mtllib " << baseName << ".mtl";
+  t.End(kSet);
+  t.End(kClear);
+
+  // The file's up axis is y where the picture's is z: y and z change places.
+  for (const auto& v : lists.positions) {
+    t << "v ";
+    t.Num(v[0]) << " ";
+    t.Num(v[2]) << " ";
+    t.Num(v[1]);
+    t.End(kClear);
+  }
+  // Both texture axes run the other way in the file.
+  for (const auto& v : lists.texels) {
+    t << "vt ";
+    t.Num(1 - v[0]) << " ";
+    t.Num(1 - v[1]);
+    t.End(kClear);
+  }
+  for (const auto& v : lists.normals) {
+    t << "vn ";
+    t.Num(v[0]) << " ";
+    t.Num(v[2]) << " ";
+    t.Num(v[1]);
+    t.End(kClear);
+  }
+
+  std::int32_t k = 0;
+  for (std::int32_t g : groups) {
+    const Group& group = p.groups[g];
+    const bool textured = IsTextured(group);
+    ++k;
+    t.End(kClear);
+    t << "g " << Numbered("Gruppe", k);
+    t.End(kSet);
+    t << "usemtl " << Numbered("Material", k);
+    t.End(kSet);
+    t.End(kClear);
+    for (std::int32_t m = 0; m < group.memberCount; ++m) {
+      const Triangle& tri = p.triangles[group.members[m]];
+      t << "f";
+      // Corners 1, 3, 2: exchanging y and z mirrors the mesh, so the winding turns round too.
+      for (int c : {0, 2, 1}) {
+        const std::int32_t v = tri.corners[c];
+        t << " ";
+        t.Int(lists.position[v]);
+        if (textured) {
+          t << "/";
+          t.Int(lists.texel[v]);
+          t << "/";
+        } else {
+          t << "//";
+        }
+        t.Int(lists.normal[v]);
+      }
+      t.End(kSet);
+    }
+  }
+  t.End(kClear);
+  t << "# End";
+  t.End(kSet);
+  return bytes;
+}
+
+std::int32_t Failed(AppState& app, std::int32_t step) {
+  std::string text = "Fehler beim Speichern! #";
+  AppendInteger(text, step);
+  SetStatus(app, text);
+  return step;
+}
+
+}  // namespace
+
+std::string DateTimeText(std::chrono::system_clock::time_point t) {
+  const std::time_t secs = std::chrono::system_clock::to_time_t(t);
+  std::tm tm{};
+  localtime_r(&secs, &tm);
+  char buf[32];
+  const std::size_t n = std::strftime(buf, sizeof buf, "%d.%m.%Y %H:%M:%S", &tm);
+  return std::string(buf, n);
+}
+
+std::int32_t ExportObj(AppState& app, Flag overwrite) {
+  return ExportObj(app, overwrite, ObjMeshFolder(app));
+}
+
+std::int32_t ExportObj(AppState& app, Flag overwrite, const std::filesystem::path& folder,
+                       const ExportClock& clock) {
+  std::int32_t step = 1;
+  try {
+    Picture& p = app.picture;
+    const std::string baseName = IsValidPictureName(p.name) == 0 ? p.name : kUntitled;
+    const std::filesystem::path objPath = folder / (baseName + ".obj");
+    const std::filesystem::path mtlPath = folder / (baseName + ".mtl");
+
+    step = 2;
+    if (!IsSet(overwrite)) {
+      if (IsSet(FileHasContent(objPath))) return kObjFileExists;
+      if (IsSet(FileHasContent(mtlPath))) return kMtlFileExists;
+    }
+
+    step = 3;
+    RemoveDeleted(app, kSet);
+    if (p.vertexCount() == 0 || p.triangleCount() == 0) return kObjNothingLeft;
+
+    step = 4;
+    const ObjLists lists = BuildObjLists(p);
+    const std::vector<std::int32_t> groups = ExportedGroups(p);
+    const std::string created =
+        DateTimeText(clock ? clock() : std::chrono::system_clock::now());
+
+    step = 5;
+    if (!ReplaceFileWith(mtlPath, MtlText(p, groups, created))) return Failed(app, step);
+    if (!ReplaceFileWith(objPath, ObjFileText(p, lists, groups, baseName, created))) {
+      return Failed(app, step);
+    }
+    SetStatus(app, baseName + ".obj + .mtl gespeichert");
+    return kObjWritten;
+  } catch (const std::exception&) {
+    return Failed(app, step);
+  }
+}
+
+}  // namespace kel

@@ -1,0 +1,37 @@
+#pragma once
+
+// The Wavefront .obj export with its .mtl material library. Before writing it compacts the
+// picture itself (deleted triangles and unused vertices go, all groups stay), so the picture on
+// screen changes too. Positions, texture pairs and normals are written once per distinct value;
+// every group with members becomes an .obj group with its own material.
+
+#include <chrono>
+#include <cstdint>
+#include <filesystem>
+#include <functional>
+#include <string>
+
+#include "app/AppState.h"
+
+namespace kel {
+
+// Results of ExportObj besides the step numbers of a failure (which set "Fehler beim
+// Speichern! #" + step).
+inline constexpr std::int32_t kObjWritten = 0;
+inline constexpr std::int32_t kObjFileExists = 1;
+inline constexpr std::int32_t kMtlFileExists = 2;
+inline constexpr std::int32_t kObjNothingLeft = 3;
+
+using ExportClock = std::function<std::chrono::system_clock::time_point()>;
+
+// Exports into "OBJ-Meshes" below the program folder.
+std::int32_t ExportObj(AppState& app, Flag overwrite);
+// Exports into any folder; the clock gives the time of the "# Created" lines (the system clock
+// when empty).
+std::int32_t ExportObj(AppState& app, Flag overwrite, const std::filesystem::path& folder,
+                       const ExportClock& clock = {});
+
+// The date and time in local time in the program's default text form, "22.12.2026 04:08:00".
+std::string DateTimeText(std::chrono::system_clock::time_point t);
+
+}  // namespace kel

@@ -1,0 +1,281 @@
+#include "files/export/XExport.h"
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "files/export/ExportFile.h"
+#include "files/export/ExportNumbers.h"
+#include "files/export/TextLineWriter.h"
+#include "model/ModelOps.h"
+
+namespace kel {
+
+namespace {
+
+// The picture as the file shows it, everything numbered from 0.
+struct XCopy {
+  std::vector<std::int32_t> groups;       // old index of each exported group
+  std::vector<std::int32_t> groupNumber;  // old group -> exported number, -1 when left out
+  std::vector<RenderVertex> vertices;     // values rounded to four decimals in single precision
+  std::vector<std::int32_t> firstAtPosition;  // in the new numbering
+  std::vector<std::int32_t> vertexNumber;     // old vertex -> exported number, -1 when unused
+  std::vector<std::int32_t> triangles;        // old index of each live triangle
+  std::int32_t duplicates = 0;  // vertices that are not the first at their position
+};
+
+float Rounded(float v) { return RoundSingle(v); }
+
+XCopy BuildCopy(const Picture& p) {
+  XCopy c;
+  // A group is exported when a live triangle belongs to it; with current member lists that is
+  // exactly the groups whose member count is above zero.
+  std::vector<char> hasMembers(p.groups.size(), 0);
+  for (std::int32_t t = 1; t <= p.triangleCount(); ++t) {
+    const Triangle& tri = p.triangles[t];
+    if (IsSet(tri.deleted)) continue;
+    c.triangles.push_back(t);
+    hasMembers[tri.group] = 1;
+  }
+  c.groupNumber.assign(p.groups.size(), -1);
+  for (std::int32_t g = 0; g <= p.groupCount(); ++g) {
+    if (!hasMembers[g]) continue;
+    c.groupNumber[g] = static_cast<std::int32_t>(c.groups.size());
+    c.groups.push_back(g);
+  }
+  c.vertexNumber.assign(p.vertices.size(), -1);
+  for (std::int32_t v = 1; v <= p.vertexCount(); ++v) {
+    if (!IsSet(p.vertices[v].inUse)) continue;
+    c.vertexNumber[v] = static_cast<std::int32_t>(c.vertices.size());
+    const RenderVertex& r = p.vertices[v].render;
+    c.vertices.push_back(MakeRenderVertex(Rounded(r.x), Rounded(r.y), Rounded(r.z), Rounded(r.nx),
+                                          Rounded(r.ny), Rounded(r.nz), Rounded(r.tu),
+                                          Rounded(r.tv)));
+  }
+  c.firstAtPosition.reserve(c.vertices.size());
+  for (std::int32_t v = 1; v <= p.vertexCount(); ++v) {
+    if (c.vertexNumber[v] < 0) continue;
+    const std::int32_t first = c.vertexNumber[p.vertices[v].firstAtPosition];
+    c.firstAtPosition.push_back(first);
+    if (first != c.vertexNumber[v]) ++c.duplicates;
+  }
+  return c;
+}
+
+// Builds each line in one reused text and hands it to the line writer.
+class XText {
+ public:
+  explicit XText(std::string& bytes) : bytes_(bytes) {}
+
+  XText& operator<<(std::string_view s) {
+    line_.append(s);
+    return *this;
+  }
+  XText& Int(std::int64_t v) {
+    AppendInteger(line_, v);
+    return *this;
+  }
+  XText& Num(double v) {
+    AppendFixed6(line_, v);
+    return *this;
+  }
+  void End(Flag keepCommas = kClear) {
+    line_.append("\r\n");
+    WriteTextLine(bytes_, line_, keepCommas);
+    line_.clear();
+  }
+
+ private:
+  std::string& bytes_;
+  std::string line_;
+};
+
+std::string GroupTag(std::int32_t i) {
+  std::string s = "Gruppe";
+  if (i < 100) s.push_back('0');
+  if (i < 10) s.push_back('0');
+  AppendInteger(s, i);
+  return s;
+}
+
+void WriteMaterial(XText& x, const Group& g, std::int32_t i) {
+  const Material& m = g.material;
+  x << "Material " << GroupTag(i) << " {";
+  x.End();
+  // The .X face colour takes the ambient colour, its specular slot the emissive colour and its
+  // emissive slot the diffuse colour; the specular colour only goes into a comment.
+  x.Num(m.ambient.r) << ";";
+  x.Num(m.ambient.g) << ";";
+  x.Num(m.ambient.b) << ";";
+  x.Num(m.ambient.a) << ";;";
+  x.End();
+  x.Num(m.power) << ";";
+  x.End();
+  x.Num(m.emissive.r) << ";";
+  x.Num(m.emissive.g) << ";";
+  x.Num(m.emissive.b) << ";;";
+  x.End();
+  x.Num(m.diffuse.r) << ";";
+  x.Num(m.diffuse.g) << ";";
+  x.Num(m.diffuse.b) << ";;";
+  x.End();
+  if (g.textureFile != kNoFile) {
+    x << "TextureFilename {";
+    x.End();
+    // A file name is written as it is: turning a comma in it into a point would name another
+    // file.
+    x << "\"" << g.textureFile << "\";";
+    x.End(kSet);
+    x << "}";
+    x.End();
+  }
+  x << "// ";
+  x.Num(m.specular.r) << ";";
+  x.Num(m.specular.g) << ";";
+  x.Num(m.specular.b) << ";;";
+  x.End();
+  x << "// dies ist die Specular-Materialkomponente. Eventuell ist es notwendig";
+  x.End();
+  x << "// die unterste Zeile vom Material auszutauschen";
+  x.End();
+  x << "}";
+  x.End();
+}
+
+void WriteFaces(XText& x, const Picture& p, const XCopy& c) {
+  const std::size_t n = c.triangles.size();
+  x.Int(static_cast<std::int64_t>(n)) << ";";
+  x.End();
+  for (std::size_t i = 0; i < n; ++i) {
+    const Triangle& t = p.triangles[c.triangles[i]];
+    x << "3;";
+    x.Int(c.vertexNumber[t.corners[0]]) << ",";
+    x.Int(c.vertexNumber[t.corners[1]]) << ",";
+    x.Int(c.vertexNumber[t.corners[2]]) << (i + 1 < n ? ";," : ";;");
+    x.End(kSet);
+  }
+}
+
+std::string XMeshText(const Picture& p, const XCopy& c, std::string_view meshName) {
+  std::string bytes;
+  bytes.reserve(c.vertices.size() * 110 + c.triangles.size() * 40 + 4096);
+  XText x(bytes);
+  x << "xof 0302txt 0064\r\nHeader {\r\n 1;\r\n 0;\r\n 1;\r\n}\r\n";
+  x.End();
+
+  for (std::size_t i = 0; i < c.groups.size(); ++i) {
+    WriteMaterial(x, p.groups[c.groups[i]], static_cast<std::int32_t>(i));
+  }
+
+  const std::size_t nv = c.vertices.size();
+  x << "Mesh " << meshName << " {";
+  x.End();
+  x.End();
+  x.Int(static_cast<std::int64_t>(nv)) << ";";
+  x.End();
+  for (std::size_t i = 0; i < nv; ++i) {
+    const RenderVertex& v = c.vertices[i];
+    x.Num(v.x) << ";";
+    x.Num(v.y) << ";";
+    x.Num(v.z) << (i + 1 < nv ? ";," : ";;");
+    x.End();
+  }
+  x.End();
+  WriteFaces(x, p, c);
+  x.End();
+
+  bool anyNormal = false, anyTexel = false;
+  for (const RenderVertex& v : c.vertices) {
+    anyNormal = anyNormal || v.nx != 0 || v.ny != 0 || v.nz != 0;
+    anyTexel = anyTexel || v.tu != 0 || v.tv != 0;
+  }
+  if (anyNormal) {
+    x << "MeshNormals {";
+    x.End();
+    x.Int(static_cast<std::int64_t>(nv)) << ";";
+    x.End();
+    for (std::size_t i = 0; i < nv; ++i) {
+      const RenderVertex& v = c.vertices[i];
+      x.Num(v.nx) << ";";
+      x.Num(v.ny) << ";";
+      x.Num(v.nz) << (i + 1 < nv ? ";," : ";;");
+      x.End();
+    }
+    x.End();
+    WriteFaces(x, p, c);
+    x << "}";
+    x.End();
+  }
+  if (anyTexel) {
+    x << "MeshTextureCoords {";
+    x.End();
+    x.Int(static_cast<std::int64_t>(nv)) << ";";
+    x.End();
+    for (std::size_t i = 0; i < nv; ++i) {
+      const RenderVertex& v = c.vertices[i];
+      x.Num(v.tu) << ";";
+      x.Num(v.tv) << (i + 1 < nv ? ";," : ";;");
+      x.End();
+    }
+    x << "}";
+    x.End();
+  }
+  if (c.duplicates > 0) {
+    x << "VertexDuplicationIndices {";
+    x.End();
+    x.Int(static_cast<std::int64_t>(nv)) << ";";
+    x.End();
+    x.Int(static_cast<std::int64_t>(nv) - c.duplicates) << ";";
+    x.End();
+    for (std::size_t i = 0; i < nv; ++i) {
+      x.Int(c.firstAtPosition[i]) << (i + 1 < nv ? "," : ";");
+      x.End(kSet);
+    }
+    x << "}";
+    x.End();
+    x.End();
+  }
+
+  const std::size_t nt = c.triangles.size();
+  x << "MeshMaterialList {";
+  x.End();
+  x.Int(static_cast<std::int64_t>(c.groups.size())) << ";";
+  x.End();
+  x.Int(static_cast<std::int64_t>(nt)) << ";";
+  x.End();
+  for (std::size_t i = 0; i < nt; ++i) {
+    x.Int(c.groupNumber[p.triangles[c.triangles[i]].group]) << (i + 1 < nt ? "," : ";;");
+    x.End();
+  }
+  for (std::size_t i = 0; i < c.groups.size(); ++i) {
+    x << "{" << GroupTag(static_cast<std::int32_t>(i)) << "}";
+    x.End();
+  }
+  x << "}";
+  x.End();
+  x << "}";
+  x.End();
+  return bytes;
+}
+
+}  // namespace
+
+Flag ExportX(AppState& app, const std::filesystem::path& path) {
+  Picture& p = app.picture;
+  const std::string meshName = IsValidPictureName(p.name) == 0 ? p.name : kUntitled;
+  Recount(p);
+  const XCopy copy = BuildCopy(p);
+  if (copy.vertices.size() < 3 || copy.triangles.empty()) {
+    SetStatus(app, "Das ist kein Mesh!");
+    app.reporter->Beep();
+    return kClear;
+  }
+  if (!ReplaceFileWith(path, XMeshText(p, copy, meshName))) {
+    SetStatus(app, "Fehler beim Speichern!");
+    app.reporter->Beep();
+    return kClear;
+  }
+  return kSet;
+}
+
+}  // namespace kel
