@@ -44,3 +44,12 @@ endfunction()
 function(kelvari_program target)
   set_target_properties(${target} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${KELVARI_PROGRAM_DIR})
 endfunction()
+
+# A library of tool windows (Qt Widgets, on the tool-window base). It joins the interface
+# library kelvari_windows whole, so that the registrar of each of its windows is linked in.
+function(kelvari_window_library name)
+  add_library(${name} STATIC ${ARGN})
+  target_link_libraries(${name} PUBLIC kelvari_toolwindow)
+  set_target_properties(${name} PROPERTIES AUTOMOC ON)
+  target_link_libraries(kelvari_windows INTERFACE "$<LINK_LIBRARY:WHOLE_ARCHIVE,${name}>")
+endfunction()

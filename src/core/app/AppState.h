@@ -19,6 +19,7 @@
 #include "app/SelectionCursor.h"
 #include "app/ShellState.h"
 #include "app/ViewSettings.h"
+#include "shell/CommandState.h"
 #include "shell/ShellHooks.h"
 
 namespace kel {
@@ -56,6 +57,7 @@ struct AppState {
   std::filesystem::path programFolder;  // directory of the running program
   Reporter* reporter = &silentReporter;
   CoreHooks hooks;
+  CommandState commands;  // armed buttons, window records and directory, held-object state
   ShellHooks shellHooks;  // the pad evaluation and the pointer step reach other areas here
 
   Reporter silentReporter;
