@@ -1,0 +1,76 @@
+#include "model/IndexTable.h"
+#include "model/ModelOps.h"
+
+namespace kel {
+
+namespace {
+
+void Widen(Vec3d& lo, Vec3d& hi, const VertexData& d) {
+  if (d.x < lo.x) lo.x = d.x;
+  if (d.x > hi.x) hi.x = d.x;
+  if (d.y < lo.y) lo.y = d.y;
+  if (d.y > hi.y) hi.y = d.y;
+  if (d.z < lo.z) lo.z = d.z;
+  if (d.z > hi.z) hi.z = d.z;
+}
+
+}  // namespace
+
+void Recount(Picture& p) {
+  p.positionCount = 0;
+  p.sharedPositionCount = 0;
+  p.centre = {};
+  const std::int32_t nv = p.vertexCount();
+  const std::int32_t nt = p.triangleCount();
+  if (nv == 0 || nt == 0) return;
+
+  for (std::int32_t v = 1; v <= nv; ++v) p.vertices[v].inUse = kClear;
+  for (std::int32_t t = 1; t <= nt; ++t) {
+    Triangle& tri = p.triangles[t];
+    if (IsSet(tri.deleted)) continue;
+    const VertexData& a = p.vertices[tri.corners[0]].data;
+    const VertexData& b = p.vertices[tri.corners[1]].data;
+    const VertexData& c = p.vertices[tri.corners[2]].data;
+    for (std::int32_t corner : tri.corners) p.vertices[corner].inUse = kSet;
+    tri.centre = {(a.x + b.x + c.x) / 3, (a.y + b.y + c.y) / 3, (a.z + b.z + c.z) / 3};
+  }
+
+  // Every in-use vertex points at the lowest in-use vertex with exactly its position. The
+  // table holds that lowest vertex for each position met so far, which gives the same result
+  // as comparing each vertex with every later one.
+  detail::IndexTable firsts;
+  firsts.Reset(static_cast<std::size_t>(nv));
+  auto hashOf = [&](std::int32_t i) {
+    const VertexData& d = p.vertices[i].data;
+    return detail::HashPosition(d.x, d.y, d.z);
+  };
+  Vec3d lo, hi;
+  bool boxStarted = false;
+  for (std::int32_t v = 1; v <= nv; ++v) {
+    Vertex& vx = p.vertices[v];
+    if (!IsSet(vx.inUse)) continue;
+    const VertexData& d = vx.data;
+    if (!boxStarted) {
+      lo = hi = {d.x, d.y, d.z};
+      boxStarted = true;
+    }
+    const std::uint64_t h = detail::HashPosition(d.x, d.y, d.z);
+    const std::int32_t first = firsts.Find(h, [&](std::int32_t i) {
+      const VertexData& o = p.vertices[i].data;
+      return o.x == d.x && o.y == d.y && o.z == d.z;
+    });
+    if (first == 0) {
+      Widen(lo, hi, d);
+      vx.firstAtPosition = v;
+      ++p.positionCount;
+      firsts.Insert(h, v, hashOf);
+    } else {
+      vx.firstAtPosition = first;
+      ++p.sharedPositionCount;
+    }
+  }
+  p.centre = {Round4((hi.x - lo.x) / 2 + lo.x), Round4((hi.y - lo.y) / 2 + lo.y),
+              Round4((hi.z - lo.z) / 2 + lo.z)};
+}
+
+}  // namespace kel
