@@ -10,11 +10,15 @@
 #include <vector>
 
 #include "app/CoreHooks.h"
+#include "app/CutBox.h"
+#include "app/PastePiece.h"
 #include "app/Reporter.h"
 #include "create/NewTriangleState.h"
 #include "files/UndoHistory.h"
 #include "model/Geometry.h"
 #include "model/Picture.h"
+#include "render/FrameState.h"
+#include "render/RenderScene.h"
 #include "app/PointerState.h"
 #include "app/SelectionCursor.h"
 #include "app/ShellState.h"
@@ -51,6 +55,12 @@ struct AppState {
   std::vector<Picture> storageSlots = std::vector<Picture>(kStorageSlots + 1);  // [0] unused
   std::int32_t selectedSlot = 0;
   Flag cutMode = kClear;  // the cut box is being placed
+  CutBox cutBox;
+  PastePiece piece;
+
+  RenderScene scene;        // render lists, draw order, guide geometry of the 3D view
+  FrameState frame;         // status fading and the counters of the frame routine
+  FrameInputs frameInputs;  // what the windows tell the frame about themselves
 
   RotationMatrix rotation;  // the program-wide rotation of SetRotation
 
