@@ -30,6 +30,9 @@ class GlDevice;
 struct FrameResult {
   int failedStep = 0;
   std::string detail;  // what went wrong, for a log or a test; never shown to the user
+  // This was a tenth frame (or an end request waits): the status text has had its fading
+  // step (render/FrameStatus.h); the caller refreshes the status panels and the vertex list.
+  bool statusRefresh = false;
   bool ok() const { return failedStep == 0; }
 };
 
@@ -49,7 +52,8 @@ class Renderer {
   // buffer, swap interval 1, the states (light 0 from app.light, ambient (200, 200, 224),
   // linear filters, repeat addressing), the world, view and projection transforms
   // (app.view.projection is filled) and the status font ("Arial" 18 bold, or Liberation Sans).
-  // Also installs app.hooks.createTexture and app.hooks.resizeGroupTable.
+  // Also installs app.hooks.createTexture, app.hooks.resizeGroupTable,
+  // app.shellHooks.updateDrawOrder and app.shellHooks.lightChanged.
   // false: the caller shows "Fehler beim Initialisieren von D3D " and start-up fails.
   bool InitDevice(AppState& app);
 
@@ -78,9 +82,12 @@ class Renderer {
   // colour animation, edge list, picture, guide grids, overlays, pointer, digits or texture
   // tiles, the status text; then presents (swap interval 1; when the swap returns well before
   // a 60 Hz frame has passed, it waits out the rest). Clears the picture's sceneDirty on
-  // success. Does nothing (and succeeds) before InitDevice or while the view is not exposed.
-  // The main window's fields, status panels and the every-tenth-frame status refresh are the
-  // caller's (see render/FrameState.h for the shared counters).
+  // success, then counts the frame and, every tenth frame, lets the status text fade.
+  // Does nothing (and succeeds) before InitDevice or while the view is not exposed.
+  // The main window's fields and status panels are the caller's. What the windows must keep
+  // up to date for the frame: app.frameInputs (focus indices, the triangle list's triangle),
+  // app.scene.selectionMarkers, the texture-wall tiles in app.scene, and
+  // app.scene.drawShapePreview (render/RenderScene.h).
   FrameResult DrawFrame(AppState& app);
 
   // The view window changed size: viewport and app.view.statusRect follow.
