@@ -54,6 +54,8 @@ struct AppState {
   UndoHistory undo;
   std::vector<Picture> storageSlots = std::vector<Picture>(kStorageSlots + 1);  // [0] unused
   std::int32_t selectedSlot = 0;
+  std::int32_t texelCorner = 0;       // the corner whose texture coordinates the texel editor edits
+  std::int32_t listChosenVertex = 0;  // the vertex chosen in the vertex list
   Flag cutMode = kClear;  // the cut box is being placed
   CutBox cutBox;
   PastePiece piece;
