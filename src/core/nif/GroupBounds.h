@@ -1,0 +1,29 @@
+#pragma once
+
+// Per-group centre and bounding radius, the mesh name proposed for a picture, and the group
+// information the converter window shows.
+
+#include <cstdint>
+#include <string>
+
+#include "nif/ConverterState.h"
+
+namespace kel::nif {
+
+// Sets centre and radius of group g from its in-use vertices. A group without such a vertex
+// gets radius 0 and keeps its centre. Throws RoundingOverflow for coordinates beyond Round4.
+void GroupBounds(ConverterState& s, std::int32_t g);
+
+// The picture name cut to 28 characters, or "Unbenannt" when that fails the name rule.
+std::string MeshNameFor(const std::string& pictureName);
+
+// The caption of the group information: members, "(Kollision)" when the group's collision
+// mark is set and collisionByGroups holds, centre, radius and texture. decimalSign is the
+// locale's decimal separator.
+std::string GroupInfoText(const ConverterState& s, std::int32_t g, bool collisionByGroups,
+                          char32_t decimalSign = U'.');
+
+// The first group 0..groupCount whose name is exactly name, or -1.
+std::int32_t FindGroupByName(const Picture& p, const std::string& name);
+
+}  // namespace kel::nif
