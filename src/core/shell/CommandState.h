@@ -29,6 +29,8 @@ struct CommandState {
   // that are not built yet are kept, so the settings file writes back what it read.
   std::map<std::string, WindowRecord, std::less<>> records;
   WindowDirectory* windows = nullptr;  // the editor's windows; none in tests and tools
+  // A window place of the settings file that no window uses; written back as read.
+  std::array<std::int32_t, 2> reservedPlace{};
 
   // Selection cursor and held objects.
   Flag selectionDone = kClear;  // the selection was recomputed for the standing cursor

@@ -44,6 +44,7 @@ class WindowPort {
   // "WasWarDran", "SendEnter", ...). Query returns 0 and Invoke false for unknown names.
   virtual int Query(std::string_view what, int arg = 0) const { return 0; }
   virtual bool Invoke(std::string_view action, int arg = 0) { return false; }
+  virtual bool InvokeText(std::string_view action, std::string_view text) { return false; }
 
   // The direction-pad handler and the refresh of every shown value.
   virtual void BewegeFokus() = 0;
