@@ -9,6 +9,7 @@
 #include <string>
 
 #include "app/PointerState.h"
+#include "app/ViewSettings.h"
 #include "model/Geometry.h"
 #include "model/Material.h"
 #include "render/RenderList.h"
@@ -29,6 +30,8 @@ class DrawSink {
   virtual ~DrawSink() = default;
   // Clears colour (ARGB) and depth (to 1) and begins the scene.
   virtual void BeginScene(std::uint32_t clearArgb) = 0;
+  // The view and projection of this frame, and the light.
+  virtual void SetCamera(const Matrix4& view, const Matrix4& projection, const Light& light) = 0;
   virtual void SetWorld(const Matrix4& world) = 0;
   virtual void SetMaterial(const Material& material) = 0;
   // Stage 0; null means no texture: the lit colour stands.

@@ -215,10 +215,11 @@ void ComposeFrame(AppState& app, DrawSink& sink, int& step) {
   const int divisor = app.view.fovDivisor > 0 ? app.view.fovDivisor : 4;
   app.view.projection = PerspectiveFovLH(3.141592f / static_cast<float>(divisor), 1, 0.1f,
                                          app.view.farPlane > 0.1f ? app.view.farPlane : 768);
-  sink.SetWorld(kIdentity4);
 
   step = 1;
   sink.BeginScene(static_cast<std::uint32_t>(app.view.colours[kColourBackground]));
+  sink.SetCamera(app.camera.view, app.view.projection, app.light);
+  sink.SetWorld(kIdentity4);
   step = 2;
 
   if (app.activeWindow != "Textur") {

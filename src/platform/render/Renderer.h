@@ -21,9 +21,6 @@ namespace kel {
 struct AppState;
 struct TextureHandle;
 
-class GlView;
-class GlDevice;
-
 // What one frame reached. step is 0 when the frame was drawn and presented; otherwise it is the
 // step number the frame had reached when it failed (1..20), for the box "So ein Mist!". A
 // failed frame has already been abandoned: nothing was presented and the scene was ended.
@@ -43,9 +40,10 @@ class Renderer {
   Renderer(const Renderer&) = delete;
   Renderer& operator=(const Renderer&) = delete;
 
-  // Creates the view window (a QWindow with its own OpenGL context surface). The Renderer keeps
-  // ownership until the caller hands it to QWidget::createWindowContainer, which takes it over;
-  // the pointer stays valid as long as the container lives. Call once, before InitDevice.
+  // Creates the view window (a QWindow with an OpenGL surface, object name "pic3DAnsicht").
+  // The caller hands it to QWidget::createWindowContainer, which owns it from then on; the
+  // Renderer notices when it is gone. Call once, before InitDevice. Without a view (tests, the
+  // benchmark) InitDevice draws into an offscreen surface.
   QWindow* CreateView();
 
   // Creates the OpenGL 3.3 core context on the view, the shaders, the 16-bit-or-better depth
@@ -90,7 +88,9 @@ class Renderer {
   // app.scene.drawShapePreview (render/RenderScene.h).
   FrameResult DrawFrame(AppState& app);
 
-  // The view window changed size: viewport and app.view.statusRect follow.
+  // The view window changed size. The viewport follows the window by itself; this call is
+  // needed only for an offscreen target, whose framebuffer is made anew at the new size.
+  // statusRect stays as the main window sets it (in back-buffer pixels of the display's size).
   void Resize(AppState& app, int width, int height);
 
   // Releases every GL object, the meshes and the context. Safe to call twice.
@@ -107,8 +107,8 @@ class Renderer {
   void SetPresentEnabled(bool enabled);
 
  private:
-  std::unique_ptr<GlView> view_;
-  std::unique_ptr<GlDevice> device_;
+  struct State;
+  std::unique_ptr<State> state_;
 };
 
 }  // namespace kel

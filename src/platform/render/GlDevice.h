@@ -1,0 +1,100 @@
+#pragma once
+
+// The OpenGL device of the 3D view: the context, the states that reproduce the editor's
+// fixed-function 3D interface, the loaded meshes, texture creation and the drawing operations
+// of one frame (the core's DrawSink).
+
+#include <QOpenGLContext>
+#include <QOpenGLExtraFunctions>
+#include <QFont>
+#include <QImage>
+
+#include <array>
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "GlObjects.h"
+#include "render/DrawSink.h"
+#include "app/ViewSettings.h"
+
+class QSurface;
+
+namespace kel {
+
+class GlDevice final : public DrawSink, protected QOpenGLExtraFunctions {
+ public:
+  GlDevice();
+  ~GlDevice() override;
+
+  // Creates an OpenGL 3.3 core context for surface and the device's states; false with a
+  // message when the context or the shaders cannot be made.
+  bool Create(QSurface* surface, std::string& error);
+  bool MakeCurrent();
+  QOpenGLContext* Context() const { return context_.get(); }
+
+  // Draw into an offscreen framebuffer of this size (0 x 0: the surface's own framebuffer).
+  bool SetOffscreenTarget(int width, int height);
+  bool Offscreen() const { return fbo_ != 0; }
+  // The pixel size of the drawn image and the size of the back buffer the status rectangle
+  // is measured in (the display's size for a window).
+  void SetTargetSize(int width, int height, int backBufferWidth, int backBufferHeight);
+
+  // A mesh of subsets; index 0..3 the pointer meshes, kTileMesh the tile.
+  void SetMesh(int index, const std::vector<std::vector<RenderVertex>>& subsets);
+
+  std::shared_ptr<TextureHandle> CreateTexture(const std::filesystem::path& file);
+
+  // DrawSink
+  void BeginScene(std::uint32_t clearArgb) override;
+  void SetCamera(const Matrix4& view, const Matrix4& projection, const Light& light) override;
+  void SetWorld(const Matrix4& world) override;
+  void SetMaterial(const Material& material) override;
+  void SetTexture(const std::shared_ptr<TextureHandle>& texture) override;
+  void Draw(RenderList& list, Primitive primitive) override;
+  void DrawMeshSubset(int mesh, int subset) override;
+  void DrawText(const std::string& text, const ScreenRect& rect, std::uint32_t argb) override;
+
+  // Throws DrawFailure when the GL reported an error since the last check.
+  void CheckErrors(const char* where);
+  // Finishes the frame: swaps the window's buffers or flushes the offscreen target.
+  void EndScene(QSurface* surface);
+  bool ReadPixels(std::uint32_t* argb);
+  void Release();
+
+ private:
+  void Upload(RenderList& list);
+  GlBuffer* BufferOf(RenderList& list);
+  void ApplyWorld();
+  void DeleteBuried();
+  GLuint Compile(const char* vertex, const char* fragment, std::string& error);
+  bool MakeTexture(GlTexture& t, const QImage& image);
+
+  std::unique_ptr<QOpenGLContext> context_;
+  QSurface* surface_ = nullptr;
+  std::shared_ptr<GlGraveyard> graveyard_ = std::make_shared<GlGraveyard>();
+
+  GLuint program_ = 0, textProgram_ = 0;
+  struct {
+    GLint wvp, normal, diffuse, ambient, emissive, toLight, lightDiffuse, globalAmbient, texture,
+        textured;
+  } u_{};
+  GLint textMask_ = -1, textColour_ = -1;
+
+  GLuint fbo_ = 0, colourRb_ = 0, depthRb_ = 0;
+  int width_ = 0, height_ = 0, backWidth_ = 0, backHeight_ = 0;
+
+  Matrix4 view_{}, projection_{}, viewProjection_{}, world_{};
+  bool worldDirty_ = true;
+
+  std::array<std::vector<std::unique_ptr<RenderList>>, 5> meshes_;  // subsets per mesh
+
+  // The status text is drawn once into a texture and only redrawn when it changes.
+  QFont font_;
+  std::string textShown_;
+  ScreenRect textRect_{};
+  GLuint textTexture_ = 0, textVao_ = 0, textVbo_ = 0;
+};
+
+}  // namespace kel

@@ -1,0 +1,221 @@
+#include "Renderer.h"
+
+#include <QGuiApplication>
+#include <QLocale>
+#include <QOffscreenSurface>
+#include <QPointer>
+#include <QScreen>
+
+#include <chrono>
+#include <thread>
+
+#include "GlDevice.h"
+#include "GlView.h"
+#include "XMeshFile.h"
+#include "app/AppState.h"
+#include "render/DrawOrder.h"
+#include "render/FrameComposer.h"
+#include "render/FrameStatus.h"
+#include "render/GroupLists.h"
+#include "render/GuideGeometry.h"
+#include "render/Matrices.h"
+
+namespace kel {
+
+namespace {
+
+using Clock = std::chrono::steady_clock;
+// One frame of a 60 Hz display.
+constexpr auto kFramePeriod = std::chrono::microseconds(16667);
+
+constexpr const char* kPointerMeshes[4] = {"VexoZeigerKlein.x", "VexoZeigerGross.x",
+                                           "VexoZeigerXXL.x", "VexoZeiger1000.x"};
+
+}  // namespace
+
+struct Renderer::State {
+  QPointer<GlView> view;
+  std::unique_ptr<QOffscreenSurface> offscreen;
+  GlDevice device;
+  bool ready = false;
+  int offscreenWidth = 0, offscreenHeight = 0;
+  bool presentEnabled = true;
+  Clock::time_point lastPresent{};
+
+  QSurface* Surface() const {
+    if (view) return view.data();
+    return offscreen.get();
+  }
+};
+
+Renderer::Renderer() : state_(std::make_unique<State>()) {}
+
+Renderer::~Renderer() { Release(); }
+
+QWindow* Renderer::CreateView() {
+  if (!state_->view) state_->view = new GlView();
+  return state_->view.data();
+}
+
+QWindow* Renderer::View() const { return state_->view.data(); }
+
+bool Renderer::InitDevice(AppState& app) {
+  State& s = *state_;
+  if (!s.view) {
+    s.offscreen = std::make_unique<QOffscreenSurface>();
+    QSurfaceFormat format;
+    format.setVersion(3, 3);
+    format.setProfile(QSurfaceFormat::CoreProfile);
+    format.setDepthBufferSize(24);
+    s.offscreen->setFormat(format);
+    s.offscreen->create();
+    if (!s.offscreen->isValid()) return false;
+    if (s.offscreenWidth <= 0) s.offscreenWidth = 1280, s.offscreenHeight = 1024;
+  }
+  std::string error;
+  if (!s.device.Create(s.Surface(), error)) {
+    qWarning("3D-Ansicht: %s", error.c_str());
+    return false;
+  }
+  if (!s.view && !s.device.SetOffscreenTarget(s.offscreenWidth, s.offscreenHeight)) return false;
+
+  const int divisor = app.view.fovDivisor > 0 ? app.view.fovDivisor : 4;
+  app.view.projection = PerspectiveFovLH(3.141592f / static_cast<float>(divisor), 1, 0.1f, app.view.farPlane);
+  app.camera.view = LookAtLH(app.camera.eye, app.pointer.renderPosition, app.shell.upVector);
+
+  const QString point = QLocale().decimalPoint();
+  if (point.size() == 1 && point[0].unicode() < 128) app.frame.decimalSeparator = static_cast<char>(point[0].unicode());
+
+  app.hooks.createTexture = [this](const std::filesystem::path& file) { return CreateTexture(file); };
+  AppState* state = &app;
+  app.hooks.resizeGroupTable = [state](std::int32_t n) { ResizeGroupTable(state->scene, n); };
+  if (!app.shellHooks.updateDrawOrder) app.shellHooks.updateDrawOrder = [](AppState& a) { UpdateDrawOrder(a); };
+  // The light is read again every frame.
+  if (!app.shellHooks.lightChanged) app.shellHooks.lightChanged = [](AppState&) {};
+  s.ready = true;
+  return true;
+}
+
+bool Renderer::LoadPointerMeshes(AppState& app) {
+  State& s = *state_;
+  if (!s.ready) return false;
+  for (int i = 0; i < 4; ++i) {
+    XMeshData mesh;
+    std::string error;
+    if (!ReadXMesh(ResourceFolder(app) / kPointerMeshes[i], mesh, error)) return false;
+    if (mesh.materials.size() != 6 || mesh.subsets.size() != 6) return false;
+    if (i == 0) {
+      for (int m = 0; m < 6; ++m) {
+        const Material& loaded = mesh.materials[static_cast<std::size_t>(m)];
+        app.scene.pointerMaterials[static_cast<std::size_t>(m)] = loaded;
+        // The faded copies: ambient as diffuse, both nearly transparent, a weak highlight.
+        Material faded = loaded;
+        faded.ambient = faded.diffuse;
+        faded.power = 0.2f;
+        faded.diffuse.a = 0.2f;
+        faded.ambient.a = 0.2f;
+        app.view.displayMaterials[static_cast<std::size_t>(7 + m)] = faded;
+      }
+    }
+    s.device.SetMesh(i, mesh.subsets);
+  }
+  return true;
+}
+
+bool Renderer::LoadTileMesh(AppState& app) {
+  State& s = *state_;
+  if (!s.ready) return false;
+  XMeshData mesh;
+  std::string error;
+  if (!ReadXMesh(ResourceFolder(app) / "VexoTexMesh.X", mesh, error) || mesh.subsets.empty()) return false;
+  s.device.SetMesh(kTileMesh, mesh.subsets);
+  return true;
+}
+
+void Renderer::LoadOptionalTextures(AppState& app) {
+  app.view.digitsTexture = CreateTexture(ResourceFolder(app) / "Digits.jpg");
+  if (!app.view.digitsTexture) app.view.showCoordinates = kClear;
+  app.view.rasterTexture = CreateTexture(ResourceFolder(app) / "RasterSeite.jpg");
+}
+
+void Renderer::BuildScene(AppState& app) { SzeneAufbauen(app.scene); }
+
+std::shared_ptr<TextureHandle> Renderer::CreateTexture(const std::filesystem::path& file) {
+  if (!state_->ready) return nullptr;
+  return state_->device.CreateTexture(file);
+}
+
+FrameResult Renderer::DrawFrame(AppState& app) {
+  State& s = *state_;
+  FrameResult result;
+  if (!s.ready) return result;
+  if (s.view) {
+    if (!s.view->isExposed()) return result;
+    const qreal ratio = s.view->devicePixelRatio();
+    const QSize screen = s.view->screen() ? s.view->screen()->size() : s.view->size();
+    s.device.SetTargetSize(static_cast<int>(s.view->width() * ratio), static_cast<int>(s.view->height() * ratio),
+                           screen.width(), screen.height());
+  } else if (!s.offscreen) {
+    return result;  // the view went away
+  }
+
+  TakeStatusText(app);
+  AnimateColours(app);
+  int step = 0;
+  try {
+    ComposeFrame(app, s.device, step);
+    s.device.CheckErrors("Zeichnen");
+    step = 13;
+    if (s.presentEnabled || s.view) s.device.EndScene(s.Surface());
+    s.device.CheckErrors("Anzeigen");
+  } catch (const DrawFailure& failure) {
+    result.failedStep = step > 0 ? step : 1;
+    result.detail = failure.what;
+    return result;
+  }
+  app.picture.sceneDirty = kClear;
+
+  if (s.presentEnabled) {
+    // Without a vertical retrace (a virtual display) the swap returns at once: wait out the
+    // rest of the 60 Hz frame so that the loop does not run a core hot.
+    const auto now = Clock::now();
+    const auto due = s.lastPresent + kFramePeriod;
+    if (now < due && now > s.lastPresent) std::this_thread::sleep_until(due);
+    s.lastPresent = std::max(now, due > now ? due : now);
+  }
+
+  if (CountFrame(app)) {
+    FadeStatus(app);
+    result.statusRefresh = true;
+  }
+  return result;
+}
+
+void Renderer::Resize(AppState& app, int width, int height) {
+  State& s = *state_;
+  if (s.view || width <= 0 || height <= 0) return;
+  s.offscreenWidth = width;
+  s.offscreenHeight = height;
+  if (s.ready) s.device.SetOffscreenTarget(width, height);
+}
+
+void Renderer::Release() {
+  State& s = *state_;
+  if (s.ready || s.device.Context()) s.device.Release();
+  s.ready = false;
+  s.offscreen.reset();
+}
+
+bool Renderer::UseOffscreenTarget(int width, int height) {
+  State& s = *state_;
+  s.offscreenWidth = width;
+  s.offscreenHeight = height;
+  if (!s.ready) return true;
+  return s.device.SetOffscreenTarget(width, height);
+}
+
+bool Renderer::ReadPixels(std::uint32_t* argb) const { return state_->device.ReadPixels(argb); }
+
+void Renderer::SetPresentEnabled(bool enabled) { state_->presentEnabled = enabled; }
+
+}  // namespace kel

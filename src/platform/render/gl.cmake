@@ -1,0 +1,11 @@
+# kelvari_gl: the OpenGL backend of the 3D view.
+add_library(kelvari_gl STATIC
+  ${CMAKE_CURRENT_LIST_DIR}/DdsImage.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/GlDevice.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/GlShaders.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/GlView.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/Renderer.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/XMeshFile.cpp)
+target_include_directories(kelvari_gl PUBLIC ${CMAKE_SOURCE_DIR}/src/platform
+                                              ${CMAKE_CURRENT_LIST_DIR})
+target_link_libraries(kelvari_gl PUBLIC kelvari_core Qt6::Gui Qt6::OpenGL PRIVATE assimp::assimp)
