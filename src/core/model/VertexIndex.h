@@ -1,0 +1,53 @@
+#pragma once
+
+// Finding vertices by exact values without scanning the vertex array. Bulk work (compaction,
+// orientation, generators, paste, whole-picture edits) builds one index over the picture it
+// fills and adds every vertex through it:
+//
+//   VertexIndex idx(app.picture);
+//   const std::int32_t v = idx.FindOrAddVertex(app, x, y, z, nx, ny, nz, tu, tv, group);
+//
+// The results are exactly those of the plain FindOrAddVertex on the same picture: the same
+// indices, the same reuse of unused records, the same firstAtPosition and counts. The index
+// follows the changes it makes itself and AddTriangle's; any other change to the vertices
+// (moving them, Recount, compaction, loading) leaves it stale until Rebuild.
+
+#include <cstdint>
+#include <vector>
+
+#include "app/AppState.h"
+#include "model/IndexTable.h"
+
+namespace kel {
+
+class VertexIndex {
+ public:
+  explicit VertexIndex(Picture& picture);
+
+  // Indexes the picture's vertices as they stand now.
+  void Rebuild();
+
+  // FindOrAddVertex on the indexed picture; the messages go to app.
+  std::int32_t FindOrAddVertex(AppState& app, double& x, double& y, double& z, double& nx,
+                               double& ny, double& nz, double& tu, double& tv,
+                               std::int32_t group);
+
+  // The lowest-numbered vertex at exactly this position, used or not; 0 when there is none.
+  std::int32_t FirstAt(double x, double y, double z) const;
+
+  Picture& picture() const { return p_; }
+
+ private:
+  std::uint64_t KeyHash(std::int32_t v) const;
+  void AddKey(std::int32_t v);
+  void RemoveKey(std::int32_t v);
+
+  Picture& p_;
+  detail::IndexTable positions_;  // the lowest vertex at each position
+  // The lowest vertex of each (position, firstAtPosition, group, normal, texture pair); the
+  // others with the same key follow in nextWithKey_, ascending.
+  detail::IndexTable keys_;
+  std::vector<std::int32_t> nextWithKey_;
+};
+
+}  // namespace kel

@@ -1,0 +1,148 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "ModelFixture.h"
+#include "ReferenceModel.h"
+#include "TestPictures.h"
+
+namespace kel::test {
+namespace {
+
+class Compaction : public ModelFixture {
+ protected:
+  Compaction() {
+    app.hooks.closeWindow = [this](std::string_view w) { closed.emplace_back(w); };
+    app.hooks.refreshWindow = [this](std::string_view w) { refreshed.emplace_back(w); };
+    app.hooks.restoreActiveWindow = [this] { ++restored; };
+  }
+  std::vector<std::string> closed, refreshed;
+  int restored = 0;
+};
+
+TEST_F(Compaction, RenumbersInTheOrderOfFirstUseAndDropsWhatIsGone) {
+  AddGroup(app);  // Gruppe001, left empty
+  AddGroup(app);  // Gruppe002
+  app.picture.groups[2].visible = kClear;
+  const std::int32_t gone = MakeTriangle({5, 5, 5}, {6, 5, 5}, {5, 6, 5}, 0);
+  MakeTriangle({0, 0, 0}, {1, 0, 0}, {0, 1, 0}, 2);
+  MakeTriangle({1, 0, 0}, {0, 0, 0}, {0, 0, 1}, 2);
+  Picture& p = app.picture;
+  p.triangles[gone].deleted = kSet;
+  p.triangles[3].visible = kClear;
+  p.vertices[4].checked = kSet;
+  p.vertices[5].selected = kSet;
+  app.cursor.selectedCount = 3;
+  app.newTriangle.cornersActive = kSet;
+  app.unsavedChanges = kClear;
+
+  RemoveDeleted(app);
+
+  EXPECT_EQ(p.triangleCount(), 2);
+  EXPECT_EQ(p.vertexCount(), 4);
+  EXPECT_EQ(p.groupCount(), 1);
+  EXPECT_EQ(p.groups[1].name, "Gruppe002");
+  EXPECT_EQ(p.groups[1].visible, kSet);
+  EXPECT_EQ(p.groups[1].members, (std::vector<std::int32_t>{1, 2}));
+  EXPECT_EQ(p.groups[0].memberCount, 0);
+  const std::int32_t c1[3] = {1, 2, 3}, c2[3] = {2, 1, 4};
+  for (int k = 0; k < 3; ++k) {
+    EXPECT_EQ(p.triangles[1].corners[k], c1[k]);
+    EXPECT_EQ(p.triangles[2].corners[k], c2[k]);
+  }
+  EXPECT_EQ(p.triangles[2].visible, kSet);
+  EXPECT_EQ(p.triangles[1].group, 1);
+  for (std::int32_t v = 1; v <= 4; ++v) {
+    EXPECT_EQ(p.vertices[v].checked, kClear);
+    EXPECT_EQ(p.vertices[v].selected, kClear);
+    EXPECT_EQ(p.vertices[v].group, 1);
+  }
+  EXPECT_EQ(p.vertices[1].data.x, 0);
+  EXPECT_EQ(app.cursor.selectedCount, 0);
+  EXPECT_EQ(app.newTriangle.cornersActive, kClear);
+  EXPECT_EQ(app.unsavedChanges, kSet);
+  EXPECT_EQ(closed, (std::vector<std::string>{"frmGruppen", "frmNeuesDreieck"}));
+  EXPECT_EQ(refreshed, (std::vector<std::string>{"frmVertizen", "frmDreiecke"}));
+  EXPECT_EQ(restored, 1);
+  EXPECT_EQ(reporter.captions, std::vector<std::string>{"Gelöschtes Entfernen und Vertizen zählen"});
+  EXPECT_EQ(reporter.progress.front(), 0);
+  EXPECT_EQ(reporter.progress.back(), 100);
+  EXPECT_FALSE(reporter.progressShown);
+  EXPECT_FALSE(reporter.busy);
+}
+
+TEST_F(Compaction, KeepingGroupsKeepsNumbersAndWindows) {
+  AddGroup(app);
+  AddGroup(app);
+  app.picture.groups[2].visible = kClear;
+  MakeTriangle({0, 0, 0}, {1, 0, 0}, {0, 1, 0}, 2);
+  app.newTriangle.cornersActive = kSet;
+  RemoveDeleted(app, kSet);
+  const Picture& p = app.picture;
+  EXPECT_EQ(p.groupCount(), 2);
+  EXPECT_EQ(p.groups[2].visible, kClear);
+  EXPECT_EQ(p.groups[1].dirty, kSet);
+  EXPECT_EQ(p.triangles[1].group, 2);
+  EXPECT_EQ(app.newTriangle.cornersActive, kSet);
+  EXPECT_TRUE(closed.empty());
+}
+
+TEST_F(Compaction, AStaleMemberCountNeitherDropsNorKeepsAGroup) {
+  AddGroup(app);
+  AddGroup(app);
+  MakeTriangle({0, 0, 0}, {1, 0, 0}, {0, 1, 0}, 2);
+  BuildAllGroupMembers(app.picture);
+  app.picture.triangles[1].group = 1;  // moved without rebuilding the member lists
+  RemoveDeleted(app);
+  const Picture& p = app.picture;
+  EXPECT_EQ(p.groupCount(), 1);
+  EXPECT_EQ(p.groups[1].name, "Gruppe001");
+  EXPECT_EQ(p.triangles[1].group, 1);
+  EXPECT_EQ(p.groups[1].memberCount, 1);
+}
+
+TEST_F(Compaction, ProgressClimbsFromFiveTo95InSteps) {
+  LoadIntoApp(app, MakeRandomPicture(3, 900));
+  RemoveDeleted(app);
+  const std::vector<int>& seen = reporter.progress;
+  ASSERT_GE(seen.size(), 3u);
+  EXPECT_EQ(seen[0], 0);
+  EXPECT_EQ(seen[1], 5);
+  for (std::size_t i = 2; i + 1 < seen.size(); ++i) EXPECT_EQ(seen[i], seen[i - 1] + 1);
+  EXPECT_EQ(seen[seen.size() - 2], 95);
+  EXPECT_EQ(seen.back(), 100);
+  EXPECT_GT(reporter.yields, 0);
+}
+
+TEST_F(Compaction, AnUnroundableValueLeavesThePictureAsItWas) {
+  MakeTriangle({0, 0, 0}, {1, 0, 0}, {0, 1, 0});
+  app.picture.vertices[2].data.tu = 1e9;
+  Recount(app.picture);
+  const Picture before = app.picture;
+  EXPECT_THROW(RemoveDeleted(app), RoundingOverflow);
+  EXPECT_EQ(PictureDifference(app.picture, before), "");
+  EXPECT_FALSE(reporter.progressShown);
+  EXPECT_FALSE(reporter.busy);
+}
+
+TEST(CompactionRandom, MatchesTheLiteralForm) {
+  for (std::uint32_t seed = 1; seed <= 40; ++seed) {
+    RandomPictureSpec spec;
+    spec.seed = seed;
+    spec.triangles = 20 + static_cast<std::int32_t>(seed) * 15;
+    spec.groups = static_cast<std::int32_t>(seed % 5);
+    spec.deletedPercent = static_cast<int>(seed % 4) * 15;
+    spec.irregular = seed % 3 != 0;
+    const Flag keep = seed % 2 ? kSet : kClear;
+    AppState fast, ref;
+    LoadIntoApp(fast, MakeRandomPicture(spec));
+    LoadIntoApp(ref, MakeRandomPicture(spec));
+    RemoveDeleted(fast, keep);
+    RefRemoveDeleted(ref, keep);
+    EXPECT_EQ(PictureDifference(fast.picture, ref.picture), "") << "seed " << seed;
+  }
+}
+
+}  // namespace
+}  // namespace kel::test
