@@ -14,6 +14,7 @@
 #include "app/PastePiece.h"
 #include "app/Reporter.h"
 #include "create/NewTriangleState.h"
+#include "create/ShapePreviewLists.h"
 #include "files/UndoHistory.h"
 #include "model/Geometry.h"
 #include "model/Picture.h"
@@ -63,6 +64,7 @@ struct AppState {
   RenderScene scene;        // render lists, draw order, guide geometry of the 3D view
   FrameState frame;         // status fading and the counters of the frame routine
   FrameInputs frameInputs;  // what the windows tell the frame about themselves
+  ShapePreviewLists shapePreview;  // the shape preview of the new-triangle window
 
   RotationMatrix rotation;  // the program-wide rotation of SetRotation
 

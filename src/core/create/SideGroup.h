@@ -1,0 +1,20 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+#include "app/AppState.h"
+
+namespace kel {
+
+// The group for side walls by option 2: 0 the top group, 1 a new group named after the top
+// group with the suffix (the top group's material and texture; the top group itself when more
+// than 510 groups exist), n >= 2 group n - 2.
+std::int32_t SideGroupFor(AppState& app, std::int32_t topGroup, const std::string& suffix);
+// A new side group named after the top group with the suffix.
+std::int32_t CreateSideGroup(AppState& app, std::int32_t topGroup, const std::string& suffix);
+// After a shape with option 2 "erstellen": the option names the group used, so that the next
+// shape takes it again.
+void RememberSideGroup(AppState& app, std::int32_t sideGroup);
+
+}  // namespace kel
