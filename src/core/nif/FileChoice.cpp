@@ -63,4 +63,10 @@ FileChoice ChooseFilePath(ConverterState& s, const std::string& shownName,
   return AfterReading(s, shownName, LoadForConversionFrom(s, path));
 }
 
+FileChoice ChooseFileBytes(ConverterState& s, const std::string& shownName,
+                           std::span<const std::uint8_t> bytes) {
+  s.pictureReady = kClear;
+  return AfterReading(s, shownName, LoadForConversionBytes(s, bytes));
+}
+
 }  // namespace kel::nif

@@ -4,6 +4,7 @@
 
 #include <cstdint>
 #include <optional>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -30,5 +31,9 @@ FileChoice ChooseFile(ConverterState& s, const std::string& entry);
 // The same from a path (the batch command).
 FileChoice ChooseFilePath(ConverterState& s, const std::string& shownName,
                           const std::filesystem::path& path);
+
+// The same from bytes in memory.
+FileChoice ChooseFileBytes(ConverterState& s, const std::string& shownName,
+                           std::span<const std::uint8_t> bytes);
 
 }  // namespace kel::nif

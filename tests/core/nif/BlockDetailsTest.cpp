@@ -83,8 +83,8 @@ TEST(ChangeFlags, AcceptsSigned16BitNumbersOnly) {
     std::int16_t value;
   } cases[] = {
       {"12", true, 12},  {"-32768", true, -32768}, {"32767", true, 32767}, {" 7 ", true, 7},
-      {"32768", false},  {"-32769", false},         {"abc", false},         {"", false},
-      {"1e3", false},    {"12x", false},
+      {"32768", false, 0}, {"-32769", false, 0}, {"abc", false, 0}, {"", false, 0},
+      {"1e3", false, 0},   {"12x", false, 0},
   };
   for (const auto& c : cases) {
     ConverterState s = Built();

@@ -194,3 +194,21 @@ TEST(WriteMesh, WritesIntoTheMeshFolderAndReportsFailure) {
 
 }  // namespace
 }  // namespace kel::nif
+
+namespace kel::nif {
+namespace {
+
+// The picture file the batch command's test converts is the worked picture with its
+// collision group; its mesh is the golden listing of the mode by groups.
+TEST(WriteMesh, BatchFixtureIsTheWorkedPicture) {
+  const std::string path = std::string(KELVARI_NIF_GOLDEN_DIR) + "/../fixtures/Zwei.Vx3";
+  const auto bytes = test::TwoGroups(true).Bytes();
+  if (std::getenv("KELVARI_UPDATE_GOLDEN")) test::WriteFile(path, bytes);
+  std::ifstream f(path, std::ios::binary);
+  const std::vector<std::uint8_t> stored((std::istreambuf_iterator<char>(f)),
+                                         std::istreambuf_iterator<char>());
+  EXPECT_EQ(stored, bytes);
+}
+
+}  // namespace
+}  // namespace kel::nif

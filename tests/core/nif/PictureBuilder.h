@@ -5,6 +5,7 @@
 
 #include <cstdint>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "model/Material.h"
@@ -12,6 +13,9 @@
 namespace kel::test {
 
 struct TestGroup {
+  TestGroup(std::string n, std::string tex = "(keine)", std::string prev = "(keine)",
+            Material m = {})
+      : name(std::move(n)), texture(std::move(tex)), preview(std::move(prev)), material(m) {}
   std::string name;
   std::string texture = "(keine)";
   std::string preview = "(keine)";

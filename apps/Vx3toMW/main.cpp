@@ -1,0 +1,16 @@
+// Vx3toMW: turns the editor's picture files into NIF meshes. It lives in the editor's program
+// folder, reads "VexoBilder" and writes "MW-Meshes".
+
+#include <QApplication>
+#include <filesystem>
+
+#include "Form1.h"
+
+int main(int argc, char** argv) {
+  QApplication app(argc, argv);
+  const std::filesystem::path folder = QCoreApplication::applicationDirPath().toStdString();
+  kel::Form1 window(folder);
+  if (!window.Start()) return 1;
+  window.show();
+  return app.exec();
+}
