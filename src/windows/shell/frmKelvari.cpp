@@ -14,8 +14,10 @@
 #include <QVBoxLayout>
 #include <QWindow>
 
+#include "ToolWindow.h"
 #include "WindowRegistry.h"
 #include "shell/CoordinateFields.h"
+#include "shell/FocusNavigation.h"
 
 namespace kel {
 
@@ -33,6 +35,30 @@ int Px(int twips, const QWidget* w) {
 QString CoordinateText(double v, char sign) {
   return QString::fromStdString(FormatCoordinate(v, sign));
 }
+
+// The main window as the direction-pad table resizes it, in twips.
+class MainFrameOf : public MainFrame {
+ public:
+  explicit MainFrameOf(QWidget& w) : w_(w) {}
+  bool IsMaximised() const override { return w_.isMaximized(); }
+  bool IsMinimised() const override { return w_.isMinimized(); }
+  int Width() const override { return ToolWindow::PixelsToTwips(w_.width()); }
+  int Height() const override { return ToolWindow::PixelsToTwips(w_.height()); }
+  int ScreenWidth() const override { return ToolWindow::PixelsToTwips(Screen().width()); }
+  int ScreenHeight() const override { return ToolWindow::PixelsToTwips(Screen().height()); }
+  void Maximise() override { w_.showMaximized(); }
+  void Restore() override { w_.showNormal(); }
+  void Resize(int width, int height) override {
+    w_.resize(ToolWindow::TwipsToPixels(width), ToolWindow::TwipsToPixels(height));
+  }
+
+ private:
+  QRect Screen() const {
+    const QScreen* s = w_.screen() ? w_.screen() : QGuiApplication::primaryScreen();
+    return s ? s->geometry() : QRect(0, 0, 1280, 1024);
+  }
+  QWidget& w_;
+};
 
 }  // namespace
 
@@ -208,6 +234,12 @@ void frmKelvari::SetMenuPanel(int panel, const std::string& text) {
   behaviour_->SetMenuPanel(*this, panel, text);
 }
 
+void frmKelvari::BewegeFokus() {
+  if (behaviour_->BewegeFokus(*this)) return;
+  MainFrameOf frame(*this);
+  MainBewegeFokus(app_, frame);
+}
+
 std::int16_t frmKelvari::FocusIndex() const { return app_.commands.Record(kMain).focusIndex; }
 
 void frmKelvari::SetFocusIndex(std::int16_t index) {
@@ -259,16 +291,9 @@ void frmKelvari::FocusView() {
 
 void frmKelvari::ViewGotFocus() {
   editing_ = false;
+  if (registry_ && app_.activeWindow != "Texel") registry_->FocusMoved(nullptr, nullptr);
+  ::kel::ViewGotFocus(app_);
   behaviour_->ViewFocused(*this);
-  if (app_.activeWindow == "Texel") {
-    if (registry_)
-      if (WindowPort* t = registry_->Find("Texel")) t->BringToFront();
-    return;
-  }
-  if (registry_) registry_->FocusMoved(nullptr, nullptr);
-  app_.activeWindow = kMain;
-  app_.shell.passCode = 9;
-  SetFocusIndex(0);
 }
 
 void frmKelvari::FieldGotFocus(int focusIndex) {

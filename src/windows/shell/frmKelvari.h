@@ -37,12 +37,13 @@ class frmKelvariBehaviour {
   virtual ~frmKelvariBehaviour() = default;
   // The load step: placement from the window record (the default: four fifths of the screen).
   virtual bool Place(frmKelvari&) { return false; }
-  // The direction pad while "Bild" is active.
-  virtual void BewegeFokus(frmKelvari&) {}
+  // The direction pad while "Bild" is active; without it the main window's table runs.
+  virtual bool BewegeFokus(frmKelvari&) { return false; }
   // Controls beyond the 3D view and the fields (the command frame's cmdRausHier, ...).
   virtual bool Press(frmKelvari&, std::string_view control, int index) { return false; }
   virtual bool Focus(frmKelvari&, std::string_view control, int index) { return false; }
-  // The 3D view got the focus; the default has already made "Bild" active (texel lock aside).
+  // The 3D view got the focus; "Bild" is already active (texel lock aside) and the windows the
+  // view's focus closes are closed.
   virtual void ViewFocused(frmKelvari&) {}
   // The main window is asked to close (an end request in the default: the first asks, the
   // second while one is pending ends the program).
@@ -126,7 +127,7 @@ class frmKelvari : public QWidget, public WindowPort {
   bool Press(std::string_view control, int index = 0) override;
   bool DoubleClick(std::string_view control, int index = 0) override;
   bool Focus(std::string_view control, int index = 0) override;
-  void BewegeFokus() override { behaviour_->BewegeFokus(*this); }
+  void BewegeFokus() override;
 
  protected:
   bool eventFilter(QObject* watched, QEvent* event) override;

@@ -106,6 +106,7 @@ TEST_F(Motion, TurningSwingsThePointerRoundTheStandingCamera) {
 TEST_F(Motion, TypedPositionStandsUntilTheNextMotionSnapsIt) {
   app.view.rasterWidth = 0.4;
   app.pointer.viewAngle = 0;
+  KameraNachfuehren(app);
   app.pointer.exactPosition = {1.5, 0, 0};
   const Vec3f offset = app.camera.offset;
   Step(10, 0);

@@ -1,0 +1,258 @@
+#include "Editor.h"
+
+#include <QApplication>
+#include <QMessageBox>
+#include <QStatusBar>
+#include <QThread>
+#include <QWindow>
+
+#include <exception>
+
+#include "EndSignals.h"
+#include "Renderer.h"
+#include "ToolWindow.h"
+#include "WindowRegistry.h"
+#include "app/Reporter.h"
+#include "files/FileTests.h"
+#include "frmKelvari.h"
+#include "model/ModelOps.h"
+#include "shell/Dispatch.h"
+#include "shell/PadEvaluation.h"
+#include "shell/PassMotion.h"
+#include "shell/Settings.h"
+#include "shell/StartupSteps.h"
+
+namespace kel {
+
+namespace {
+
+constexpr const char* kNoResources = "Das Verzeichnis mit den benötigten Reserven fehlt";
+constexpr const char* kNoDevice = "Fehler beim Initialisieren von D3D ";
+constexpr const char* kNoMeshes =
+    "Die benötigten X-Meshes befinden sich nicht im Reserven-Verzeichnis oder sind beschädigt!";
+constexpr const char* kNoPad = "Kein geeignetes Eingabegerät gefunden (USB-Gamepad benötigt)";
+
+// The windows closed at shutdown, in this order.
+constexpr const char* kClosedAtEnd[] = {"frmRaster",  "frmNeuesDreieck", "frmVertizen",
+                                        "frmTextur",  "frmAnsicht",      "frmDatei",
+                                        "frmRechner", "frmDreiecke",     "frmGruppen",
+                                        "frmTexel",   "frmZeichen",      "frmGamepad"};
+
+// Runs one step of the shutdown or of a pass; a failure abandons only that step.
+template <class F>
+void Guard(F&& f) {
+  try {
+    f();
+  } catch (const std::exception&) {
+  }
+}
+
+}  // namespace
+
+// The beep and the yield of long operations; the progress window replaces the rest.
+class EditorReporter : public Reporter {
+ public:
+  void Beep() override { QApplication::beep(); }
+  void Yield() override { QCoreApplication::processEvents(QEventLoop::AllEvents); }
+};
+
+Editor::Editor(const std::filesystem::path& programFolder, MainHooks hooks)
+    : hooks_(std::move(hooks)), reporter_(std::make_unique<EditorReporter>()) {
+  app_.programFolder = programFolder;
+  app_.reporter = reporter_.get();
+  registry_ = std::make_unique<WindowRegistry>(app_);
+  main_ = std::make_unique<frmKelvari>(app_, registry_.get());
+  registry_->Adopt(*main_, "frmKelvari");
+  registry_->SetMainWidget(main_.get(), [this] {
+    return ToolWindow::PixelsToTwips(main_->StatusBar()->height());
+  });
+  renderer_ = std::make_unique<Renderer>();
+  main_->SetView(renderer_->CreateView());
+  main_->viewResized = [this](int w, int h) { renderer_->Resize(app_, w, h); };
+  main_->drawFrame = [this] { return DrawFrame(); };
+  InstallCommandHooks(app_);
+}
+
+Editor::~Editor() {
+  main_.reset();
+  registry_.reset();
+  renderer_.reset();
+}
+
+void Editor::Trace(std::string_view step) {
+  if (hooks_.trace) hooks_.trace(step);
+}
+
+MessageBoxAnswer Editor::ShowBox(const MessageBoxRequest& box) {
+  Trace("Meldung " + box.title + ": " + box.text);
+  if (hooks_.messageBox) return hooks_.messageBox(box);
+  const QString title = QString::fromStdString(box.title);
+  const QString text = QString::fromStdString(box.text);
+  if (box.buttons == MessageBoxRequest::Buttons::kOk) {
+    QMessageBox::critical(main_->isVisible() ? main_.get() : nullptr, title, text);
+    return MessageBoxAnswer::kOk;
+  }
+  const auto b = QMessageBox::critical(main_.get(), title, text,
+                                       QMessageBox::Abort | QMessageBox::Retry |
+                                           QMessageBox::Ignore);
+  if (b == QMessageBox::Retry) return MessageBoxAnswer::kRetry;
+  if (b == QMessageBox::Ignore) return MessageBoxAnswer::kIgnore;
+  return MessageBoxAnswer::kAbort;
+}
+
+Flag Editor::Fail(std::string_view message) {
+  ShowBox({"FEHLER", std::string(message), MessageBoxRequest::Buttons::kOk});
+  return kClear;
+}
+
+void Editor::YieldToWindows() {
+  QCoreApplication::processEvents(QEventLoop::AllEvents);
+  QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
+
+Flag Editor::Initialisieren() {
+  Trace("Initialisieren 1");
+  if (!ResourceFolderPresent(app_)) return Fail(kNoResources);
+  Trace("Initialisieren 2");
+  SetStartDefaults(app_);
+  Trace("Initialisieren 3");
+  CreateWorkFolders(app_);
+  Trace("Initialisieren 4");
+  if (IsSet(FileHasContent(SettingsPath(app_)))) EinstellungenLaden(app_);
+
+  Trace("Initialisieren 5");
+  if (registry_->Knows("Menu")) Guard([&] { registry_->Open("Menu"); });
+  main_->Load();
+
+  Trace("Initialisieren 6");  // with 7 and 8: alarm colour, up vector, slots, undo, rotations
+  PrepareRunState(app_);
+  Trace("Initialisieren 11");
+  app_.cutBox = CutBox{};
+  app_.piece = PastePiece{};
+  NewPicture(app_);
+
+  Trace("Initialisieren 12");
+  for (int i = 0; i < 500 && !(main_->isVisible() && main_->windowHandle() &&
+                               main_->windowHandle()->isExposed());
+       ++i) {
+    YieldToWindows();
+    QThread::msleep(2);
+  }
+
+  Trace("Initialisieren 13");
+  if (!renderer_->InitDevice(app_)) return Fail(kNoDevice);
+  Trace("Initialisieren 14");
+  if (!renderer_->LoadPointerMeshes(app_)) return Fail(kNoMeshes);
+  Trace("Initialisieren 16");
+  if (!renderer_->LoadTileMesh(app_)) return Fail(kNoDevice);
+  app_.shell.parkingWorld = kIdentity4;
+  app_.shell.parkingWorld[12] = app_.shell.parkingWorld[13] = app_.shell.parkingWorld[14] =
+      -32767;
+  Trace("Initialisieren 17");
+  renderer_->LoadOptionalTextures(app_);
+  Trace("Initialisieren 18");
+  renderer_->BuildScene(app_);
+
+  Trace("Initialisieren 19");
+  gamepad_ = std::make_unique<Gamepad>();
+  if (gamepad_->Find(app_)) {
+    const int menuButton = app_.shell.buttonMap[9] + 1;
+    main_->SetMenuPanel(2, "Button " + std::to_string(menuButton) + " für Menuzugriff");
+  } else {
+    main_->SetMenuPanel(2, kNoPad);
+  }
+  main_->FocusView();
+  return kSet;
+}
+
+void Editor::PollGamepad() {
+  Trace("Pad");
+  if (!gamepad_->HasDevice()) {
+    ShowBox({"FEHLER!",
+             "Fehler beim Gamepad! Hast Du etwa den Stecker rausgezogen???\nDas Gerät wird nun "
+             "nicht mehr abgefragt",
+             MessageBoxRequest::Buttons::kOk});
+    app_.shell.gamepadActive = kClear;
+    return;
+  }
+  if (gamepad_->Poll(app_.shell.joy) != Gamepad::Read::kOk) {
+    gamepad_->Acquire();  // no input this pass
+    return;
+  }
+  if (GamepadAbfragen(app_) == PadOutcome::kRepeatedFailure)
+    ShowBox({"FEHLER!", "Wiederholter Fehler beim Abfragen des Gamepads aufgetreten",
+             MessageBoxRequest::Buttons::kOk});
+}
+
+void Editor::WatchMenuButtonWhileMinimised() {
+  if (!gamepad_ || !gamepad_->HasDevice()) return;
+  if (gamepad_->Poll(app_.shell.joy) != Gamepad::Read::kOk) {
+    gamepad_->Acquire();
+    return;
+  }
+  if (LogicalPressed(app_, 9)) main_->showNormal();
+}
+
+bool Editor::DrawFrame() {
+  Trace("Bild");
+  const FrameResult r = renderer_->DrawFrame(app_);
+  if (r.ok()) return r.statusRefresh;
+  const std::string text = "Fehler beim Zeichnen des Bildes\nFehlerzahl " +
+                           std::to_string(r.failedStep) + "\nIgnorieren = Beginne neues Bild!";
+  const MessageBoxAnswer a =
+      ShowBox({"So ein Mist!", text, MessageBoxRequest::Buttons::kAbortRetryIgnore});
+  if (a == MessageBoxAnswer::kAbort) {
+    app_.shell.running = kClear;
+    return false;
+  }
+  app_.picture.sceneDirty = kClear;
+  if (a == MessageBoxAnswer::kIgnore) Guard([&] { NewPicture(app_); });
+  return false;
+}
+
+void Editor::Pass() {
+  ShellState& sh = app_.shell;
+  if (IsSet(app_.view.windowActive)) {
+    if (sh.passCode == 0 && IsSet(sh.gamepadActive)) Guard([&] { PollGamepad(); });
+    Guard([&] {
+      switch (MoveOnePass(app_)) {
+        case PassMotion::kCamera: Trace("Kamera"); break;
+        case PassMotion::kLevelling: Trace("Kamera waagrecht"); break;
+        case PassMotion::kPointer: Trace("Zeiger"); break;
+        case PassMotion::kNone: break;
+      }
+    });
+    Guard([&] { main_->Beschriften(); });
+  } else if (main_->isMinimized() && IsSet(sh.gamepadActive)) {
+    Guard([&] { WatchMenuButtonWhileMinimised(); });
+  }
+  sh.passCode = 0;
+  Trace("Ereignisse");
+  YieldToWindows();
+  if (EndSignalled()) sh.running = kClear;
+}
+
+void Editor::Shutdown() {
+  Trace("Ende 1");
+  Guard([&] { WriteShutdownBackup(app_); });
+  Trace("Ende 2");
+  for (const char* w : kClosedAtEnd) Guard([&] { app_.hooks.CloseWindow(w); });
+  Trace("Ende 3");
+  Guard([&] { EinstellungenSpeichern(app_); });
+  Trace("Ende 4");
+  Guard([&] {
+    if (gamepad_) gamepad_->Release();
+  });
+  Trace("Ende 5");
+  Guard([&] { renderer_->Release(); });
+  Trace("Ende 6");
+  app_.shell.running = kClear;
+  Guard([&] {
+    main_->close();
+    QApplication::closeAllWindows();
+    YieldToWindows();
+  });
+  shutDown_ = true;
+}
+
+}  // namespace kel

@@ -1,0 +1,62 @@
+#pragma once
+
+// Everything the editor holds for its whole run: the program-wide state, the window registry
+// with the main window, the 3D view's renderer and the gamepad; and the three phases of Main.
+
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <string_view>
+
+#include "Gamepad.h"
+#include "Main.h"
+#include "app/AppState.h"
+
+namespace kel {
+
+class frmKelvari;
+class Renderer;
+class WindowRegistry;
+class EditorReporter;
+
+class Editor {
+ public:
+  Editor(const std::filesystem::path& programFolder, MainHooks hooks);
+  ~Editor();
+  Editor(const Editor&) = delete;
+  Editor& operator=(const Editor&) = delete;
+
+  // Start-up; -1 when the program can run, 0 when it failed after its message was shown.
+  Flag Initialisieren();
+  // One pass of the main loop.
+  void Pass();
+  // The shutdown; every step runs even when an earlier one failed.
+  void Shutdown();
+
+  AppState& app() { return app_; }
+  frmKelvari& mainWindow() { return *main_; }
+  WindowRegistry& registry() { return *registry_; }
+  Gamepad& gamepad() { return *gamepad_; }
+  bool shutDown() const { return shutDown_; }
+
+  MessageBoxAnswer ShowBox(const MessageBoxRequest& box);
+
+ private:
+  Flag Fail(std::string_view message);
+  void Trace(std::string_view step);
+  void PollGamepad();
+  void WatchMenuButtonWhileMinimised();
+  bool DrawFrame();
+  void YieldToWindows();
+
+  AppState app_;
+  MainHooks hooks_;
+  std::unique_ptr<EditorReporter> reporter_;
+  std::unique_ptr<WindowRegistry> registry_;
+  std::unique_ptr<Renderer> renderer_;
+  std::unique_ptr<frmKelvari> main_;
+  std::unique_ptr<Gamepad> gamepad_;
+  bool shutDown_ = false;
+};
+
+}  // namespace kel
