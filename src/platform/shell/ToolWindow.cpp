@@ -306,7 +306,11 @@ bool ToolWindow::eventFilter(QObject* watched, QEvent* event) {
   ToolControl* c = nullptr;
   for (auto& ctl : controls_)
     if (ctl->widget == w) c = ctl.get();
-  if (!c) return QWidget::eventFilter(watched, event);
+  if (!c) {
+    // A click on a part of the window that is no control (its status bar, a frame).
+    if (event->type() == QEvent::MouseButtonPress) Activate();
+    return QWidget::eventFilter(watched, event);
+  }
   switch (event->type()) {
     case QEvent::FocusIn: {
       // A focus change by the mouse or the keyboard; changes made by FocusControl have

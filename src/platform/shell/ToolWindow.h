@@ -93,6 +93,8 @@ class ToolWindow : public QWidget, public WindowPort {
   // Colour table entries 7..11 are 0x00BBGGRR values.
   QColor TableColour(int entry) const;
   static QColor FromBgr(std::int32_t bgr);
+  // Background (and text) colour of a window or control.
+  static void PaintWidget(QWidget* w, const QColor& back, const QColor* text = nullptr);
 
   // The gamepad as the direction-pad handlers read it.
   int Hat() const;
@@ -131,7 +133,6 @@ class ToolWindow : public QWidget, public WindowPort {
   void HideHighlight();
   // Paints all buttons colour 10 and the focused one colour 9.
   void PaintButtons();
-  static void PaintWidget(QWidget* w, const QColor& back, const QColor* text = nullptr);
 
   bool eventFilter(QObject* watched, QEvent* event) override;
   void mousePressEvent(QMouseEvent* event) override;
