@@ -57,10 +57,11 @@ bool AtomicFile::Write(std::span<const std::uint8_t> data) {
 
 bool AtomicFile::Commit() {
   if (fd_ < 0) return false;
-  const bool synced = ::fdatasync(fd_) == 0;
+  // No flush to the disk before the rename: the rename alone keeps the old file whole when the
+  // program is interrupted, and waiting for the disk would double the time of a large save.
   const bool closed = ::close(fd_) == 0;
   fd_ = -1;
-  if (!synced || !closed) return false;
+  if (!closed) return false;
   if (::rename(temp_.c_str(), target_.c_str()) != 0) return false;
   committed_ = true;
   return true;

@@ -19,7 +19,7 @@ class AtomicFile {
   // Creates the temporary file; false when the folder does not take it.
   bool Open();
   bool Write(std::span<const std::uint8_t> data);
-  // Flushes to the disk, closes and renames over the target.
+  // Closes and renames over the target.
   bool Commit();
 
  private:

@@ -12,24 +12,27 @@ namespace kel {
 namespace {
 
 template <typename U>
-U LoadLittle(const std::uint8_t* p) {
-  U v = 0;
-  for (std::size_t k = 0; k < sizeof(U); ++k) v |= static_cast<U>(static_cast<U>(p[k]) << (8 * k));
-  return v;
-}
-
-template <typename U>
 void StoreLittle(std::vector<std::uint8_t>& out, U v) {
   const std::size_t at = out.size();
   out.resize(at + sizeof(U));
-  for (std::size_t k = 0; k < sizeof(U); ++k) out[at + k] = static_cast<std::uint8_t>(v >> (8 * k));
+  detail::StoreLittle(out.data() + at, v);
 }
 
 }  // namespace
 
 // ---------------------------------------------------------------- reader
 
-bool BinaryReader::Take(void* out, std::size_t n) {
+const std::uint8_t* BinaryReader::Take(std::size_t n) {
+  if (!ok_ || n > data_.size() - pos_) {
+    ok_ = false;
+    return nullptr;
+  }
+  const std::uint8_t* p = data_.data() + pos_;
+  pos_ += n;
+  return p;
+}
+
+bool BinaryReader::TakeInto(void* out, std::size_t n) {
   if (!ok_ || n > data_.size() - pos_) {
     ok_ = false;
     std::memset(out, 0, n);
@@ -42,20 +45,20 @@ bool BinaryReader::Take(void* out, std::size_t n) {
 
 std::uint8_t BinaryReader::U8() {
   std::uint8_t b = 0;
-  Take(&b, 1);
+  TakeInto(&b, 1);
   return b;
 }
 
 std::uint16_t BinaryReader::U16() {
   std::uint8_t b[2];
-  Take(b, 2);
-  return LoadLittle<std::uint16_t>(b);
+  TakeInto(b, 2);
+  return detail::LoadLittle<std::uint16_t>(b);
 }
 
 std::uint32_t BinaryReader::U32() {
   std::uint8_t b[4];
-  Take(b, 4);
-  return LoadLittle<std::uint32_t>(b);
+  TakeInto(b, 4);
+  return detail::LoadLittle<std::uint32_t>(b);
 }
 
 std::int16_t BinaryReader::I16() { return static_cast<std::int16_t>(U16()); }
@@ -64,8 +67,8 @@ float BinaryReader::F32() { return std::bit_cast<float>(U32()); }
 
 double BinaryReader::F64() {
   std::uint8_t b[8];
-  Take(b, 8);
-  return std::bit_cast<double>(LoadLittle<std::uint64_t>(b));
+  TakeInto(b, 8);
+  return std::bit_cast<double>(detail::LoadLittle<std::uint64_t>(b));
 }
 
 std::string BinaryReader::Bytes(std::size_t n) {

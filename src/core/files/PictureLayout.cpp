@@ -89,23 +89,26 @@ PictureBytes LayOutPicture(const Picture& p, std::string_view name) {
   }
   out.end[kSectionGroups] = w.size();
 
+  // The two large arrays are encoded record by record in place.
   w.I32(p.vertexCount());
+  std::uint8_t* at = w.Grow(kVertexRecordSize * static_cast<std::size_t>(p.vertexCount()));
   for (std::int32_t v = 1; v <= p.vertexCount(); ++v) {
     const Vertex& vx = p.vertices[v];
-    w.I32(vx.group);
     const VertexData& d = vx.data;
-    for (double value : {d.x, d.y, d.z, d.nx, d.ny, d.nz, d.tu, d.tv}) w.F64(value);
+    at = StoreI32(at, vx.group);
+    for (double value : {d.x, d.y, d.z, d.nx, d.ny, d.nz, d.tu, d.tv}) at = StoreF64(at, value);
   }
   out.end[kSectionVertices] = w.size();
 
   w.I32(p.triangleCount());
+  at = w.Grow(kTriangleRecordSize * static_cast<std::size_t>(p.triangleCount()));
   for (std::int32_t t = 1; t <= p.triangleCount(); ++t) {
     const Triangle& tr = p.triangles[t];
-    w.I32(tr.group);
-    w.I16(tr.visible);
-    w.I16(tr.deleted);
-    WriteVec(w, tr.normal);
-    for (std::int32_t c : tr.corners) w.I32(c);
+    at = StoreI32(at, tr.group);
+    at = StoreI16(at, tr.visible);
+    at = StoreI16(at, tr.deleted);
+    for (double value : {tr.normal.x, tr.normal.y, tr.normal.z}) at = StoreF64(at, value);
+    for (std::int32_t c : tr.corners) at = StoreI32(at, c);
   }
   out.end[kSectionTriangles] = w.size();
 
@@ -155,33 +158,38 @@ std::int32_t ParsePicture(std::span<const std::uint8_t> bytes, const Material& d
   if (!r.ok()) return kBadVertexCountRead;
   if (!r.CanHold(vertexCount, kVertexRecordSize)) return kBadVertexCount;
   p.vertices.resize(static_cast<std::size_t>(vertexCount) + 1);
-  for (std::int32_t v = 1; v <= vertexCount; ++v) {
+  const std::uint8_t* at = r.Take(kVertexRecordSize * static_cast<std::size_t>(vertexCount));
+  if (at == nullptr) return kBadVertex;
+  for (std::int32_t v = 1; v <= vertexCount; ++v, at += kVertexRecordSize) {
     Vertex& vx = p.vertices[v];
-    vx.group = r.I32();
+    vx.group = LittleI32(at);
     VertexData& d = vx.data;
-    d.x = r.F64();
-    d.y = r.F64();
-    d.z = r.F64();
-    d.nx = r.F64();
-    d.ny = r.F64();
-    d.nz = r.F64();
-    d.tu = r.F64();
-    d.tv = r.F64();
+    d.x = LittleF64(at + 4);
+    d.y = LittleF64(at + 12);
+    d.z = LittleF64(at + 20);
+    d.nx = LittleF64(at + 28);
+    d.ny = LittleF64(at + 36);
+    d.nz = LittleF64(at + 44);
+    d.tu = LittleF64(at + 52);
+    d.tv = LittleF64(at + 60);
     vx.render = ToRenderVertex(d);
   }
-  if (!r.ok()) return kBadVertex;
 
   const std::int32_t triangleCount = r.I32();
   if (!r.ok()) return kBadTriangleCountRead;
   if (!r.CanHold(triangleCount, kTriangleRecordSize)) return kBadTriangleCount;
   p.triangles.resize(static_cast<std::size_t>(triangleCount) + 1);
-  for (std::int32_t t = 1; t <= triangleCount; ++t) {
+  at = r.Take(kTriangleRecordSize * static_cast<std::size_t>(triangleCount));
+  if (at == nullptr) return kBadTriangle;
+  for (std::int32_t t = 1; t <= triangleCount; ++t, at += kTriangleRecordSize) {
     Triangle& tr = p.triangles[t];
-    tr.group = r.I32();
-    tr.visible = r.I16();
-    tr.deleted = r.I16();
-    tr.normal = ReadVec(r);
-    for (std::int32_t& c : tr.corners) c = r.I32();
+    tr.group = LittleI32(at);
+    tr.visible = LittleI16(at + 4);
+    tr.deleted = LittleI16(at + 6);
+    tr.normal = {LittleF64(at + 8), LittleF64(at + 16), LittleF64(at + 24)};
+    tr.corners[0] = LittleI32(at + 32);
+    tr.corners[1] = LittleI32(at + 36);
+    tr.corners[2] = LittleI32(at + 40);
   }
   if (!r.ok()) return kBadTriangle;
 

@@ -1,0 +1,174 @@
+// Saving, loading and the undo ring on the full benchmark picture and at 8192 triangles, each
+// beside its literal form. Closes with the ratio of literal to fast time per operation and the
+// growth of each fast operation from 8192 to the full picture.
+
+#include <benchmark/benchmark.h>
+
+#include <cstdio>
+#include <map>
+#include <string>
+
+#include "LiteralFileForms.h"
+#include "TempFolder.h"
+#include "TestPictures.h"
+#include "files/PictureFile.h"
+#include "files/Undo.h"
+
+namespace kel::bench {
+namespace {
+
+constexpr std::int64_t kSmall = 8192;
+constexpr std::int64_t kFull = kMaxTriangles;
+
+const Picture& BenchPicture(std::int64_t triangles) {
+  static const Picture small = test::MakeBenchmarkPicture(kSmall);
+  static const Picture full = test::MakeBenchmarkPicture(kFull);
+  return triangles == kSmall ? small : full;
+}
+
+const test::TempFolder& Folder() {
+  static const test::TempFolder dir;
+  static const bool laidOut = (dir.MakeProgramFolders(), true);
+  (void)laidOut;
+  return dir;
+}
+
+void Prepare(AppState& app, std::int64_t triangles) {
+  app.programFolder = Folder().path();
+  app.picture = BenchPicture(triangles);
+}
+
+std::filesystem::path LiteralFile() { return Folder().path() / "VexoBilder" / "Woertlich.Vx3"; }
+
+// ---------------------------------------------------------------- save and load
+
+void SavePicture(benchmark::State& s) {
+  AppState app;
+  Prepare(app, s.range(0));
+  for (auto _ : s)
+    if (kel::SavePicture(app, "Messbild") != 0) s.SkipWithError("Speichern fehlgeschlagen");
+}
+
+void SavePictureLiteral(benchmark::State& s) {
+  AppState app;
+  Prepare(app, s.range(0));
+  for (auto _ : s) {
+    LiteralRecount(app.picture);
+    if (!LiteralWritePicture(app.picture, LiteralFile())) s.SkipWithError("Schreiben");
+  }
+}
+
+void LoadPicture(benchmark::State& s) {
+  AppState app;
+  Prepare(app, s.range(0));
+  kel::SavePicture(app, "Messbild");
+  for (auto _ : s)
+    if (kel::LoadPicture(app, "Messbild") != 0) s.SkipWithError("Laden fehlgeschlagen");
+}
+
+void LoadPictureLiteral(benchmark::State& s) {
+  AppState app;
+  Prepare(app, s.range(0));
+  LiteralWritePicture(app.picture, LiteralFile());
+  for (auto _ : s) {
+    Picture p;
+    if (!LiteralReadPicture(LiteralFile(), p)) s.SkipWithError("Lesen");
+    LiteralRecount(p);
+    LiteralBuildAllGroupMembers(p);
+    app.picture = std::move(p);
+  }
+}
+
+// ---------------------------------------------------------------- undo ring
+
+void TakeUndoSnapshot(benchmark::State& s) {
+  AppState app;
+  Prepare(app, s.range(0));
+  for (auto _ : s) kel::TakeUndoSnapshot(app);
+}
+
+void TakeUndoSnapshotLiteral(benchmark::State& s) {
+  AppState app;
+  Prepare(app, s.range(0));
+  int slot = 0;
+  for (auto _ : s) {
+    FieldByFieldCopy(app.picture, app.undo.snapshots[slot]);
+    slot = (slot + 1) % kUndoSlots;
+  }
+}
+
+void RestoreUndoSnapshot(benchmark::State& s) {
+  AppState app;
+  Prepare(app, s.range(0));
+  kel::TakeUndoSnapshot(app);
+  for (auto _ : s) kel::RestoreUndoSnapshot(app, 0);
+}
+
+void RestoreUndoSnapshotLiteral(benchmark::State& s) {
+  AppState app;
+  Prepare(app, s.range(0));
+  kel::TakeUndoSnapshot(app);
+  for (auto _ : s) {
+    FieldByFieldCopy(app.undo.snapshots[0], app.picture);
+    LiteralBuildAllGroupMembers(app.picture);
+  }
+}
+
+#define KEL_BENCH(fn) \
+  BENCHMARK(fn)->Name(#fn)->Arg(kSmall)->Arg(kFull)->Unit(benchmark::kMillisecond)
+KEL_BENCH(SavePicture);
+KEL_BENCH(SavePictureLiteral)->Iterations(2);
+KEL_BENCH(LoadPicture);
+KEL_BENCH(LoadPictureLiteral)->Iterations(2);
+KEL_BENCH(TakeUndoSnapshot);
+KEL_BENCH(TakeUndoSnapshotLiteral);
+KEL_BENCH(RestoreUndoSnapshot);
+KEL_BENCH(RestoreUndoSnapshotLiteral);
+
+// Prints the runs as usual and keeps their times for the closing table.
+class RatioReporter : public benchmark::ConsoleReporter {
+ public:
+  void ReportRuns(const std::vector<Run>& runs) override {
+    ConsoleReporter::ReportRuns(runs);
+    for (const Run& r : runs)
+      if (r.run_type == Run::RT_Iteration && r.iterations > 0)
+        ms_[BaseName(r.benchmark_name())] = r.real_accumulated_time * 1000.0 / r.iterations;
+  }
+
+  void Summary() const {
+    std::printf("\n%-22s %12s %12s %10s %10s %9s\n", "Operation", "8192 [ms]", "32766 [ms]",
+                "wörtl./schnell", "32766/8192", "Ziel");
+    for (const char* op :
+         {"SavePicture", "LoadPicture", "TakeUndoSnapshot", "RestoreUndoSnapshot"}) {
+      const double small = Get(op, "", kSmall), full = Get(op, "", kFull);
+      const double literal = Get(op, "Literal", kFull);
+      const bool goal = full <= 20.0 && full <= 5 * small;
+      std::printf("%-22s %12.3f %12.3f %13.1fx %9.2fx %9s\n", op, small, full, literal / full,
+                  full / small, goal ? "erreicht" : "VERFEHLT");
+    }
+  }
+
+ private:
+  // "Op/32766/iterations:2" -> "Op/32766"
+  static std::string BaseName(const std::string& name) {
+    const auto at = name.find("/iterations:");
+    return at == std::string::npos ? name : name.substr(0, at);
+  }
+  double Get(const std::string& op, const char* suffix, std::int64_t n) const {
+    const auto it = ms_.find(op + suffix + "/" + std::to_string(n));
+    return it == ms_.end() ? 0 : it->second;
+  }
+  std::map<std::string, double> ms_;
+};
+
+}  // namespace
+}  // namespace kel::bench
+
+int main(int argc, char** argv) {
+  benchmark::Initialize(&argc, argv);
+  kel::bench::RatioReporter reporter;
+  benchmark::RunSpecifiedBenchmarks(&reporter);
+  reporter.Summary();
+  benchmark::Shutdown();
+  return 0;
+}

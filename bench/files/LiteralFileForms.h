@@ -1,0 +1,21 @@
+#pragma once
+
+// The literal forms the fast file operations are measured against: the recount and member lists
+// as pairwise scans, the file written and read one value at a time, the picture copied one field
+// at a time.
+
+#include <filesystem>
+
+#include "model/Picture.h"
+
+namespace kel::bench {
+
+void LiteralRecount(Picture& p);
+void LiteralBuildAllGroupMembers(Picture& p);
+// Writes the layout value by value through a file stream; false on failure.
+bool LiteralWritePicture(const Picture& p, const std::filesystem::path& file);
+// Reads the layout value by value through a file stream; false on failure.
+bool LiteralReadPicture(const std::filesystem::path& file, Picture& out);
+void FieldByFieldCopy(const Picture& from, Picture& to);
+
+}  // namespace kel::bench
