@@ -234,11 +234,12 @@ void frmKelvari::SetMenuPanel(int panel, const std::string& text) {
   behaviour_->SetMenuPanel(*this, panel, text);
 }
 
-void frmKelvari::BewegeFokus() {
-  if (behaviour_->BewegeFokus(*this)) return;
-  MainFrameOf frame(*this);
-  MainBewegeFokus(app_, frame);
+void frmKelvariBehaviour::BewegeFokus(frmKelvari& w) {
+  MainFrameOf frame(w);
+  MainBewegeFokus(w.app(), frame);
 }
+
+void frmKelvari::BewegeFokus() { behaviour_->BewegeFokus(*this); }
 
 std::int16_t frmKelvari::FocusIndex() const { return app_.commands.Record(kMain).focusIndex; }
 

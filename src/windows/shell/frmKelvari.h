@@ -37,8 +37,8 @@ class frmKelvariBehaviour {
   virtual ~frmKelvariBehaviour() = default;
   // The load step: placement from the window record (the default: four fifths of the screen).
   virtual bool Place(frmKelvari&) { return false; }
-  // The direction pad while "Bild" is active; without it the main window's table runs.
-  virtual bool BewegeFokus(frmKelvari&) { return false; }
+  // The direction pad while "Bild" is active; the default runs the main window's table.
+  virtual void BewegeFokus(frmKelvari& w);
   // Controls beyond the 3D view and the fields (the command frame's cmdRausHier, ...).
   virtual bool Press(frmKelvari&, std::string_view control, int index) { return false; }
   virtual bool Focus(frmKelvari&, std::string_view control, int index) { return false; }
