@@ -1,0 +1,60 @@
+#pragma once
+
+// Plays a pad script against the running editor, pass by pass, through a virtual SDL gamepad
+// (6 axes, 32 buttons, 1 hat) and the editor's windows.
+
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "PadScript.h"
+#include "app/AppState.h"
+
+struct _SDL_Joystick;
+
+namespace kel {
+class Editor;
+}
+
+namespace kel::padplay {
+
+class PadPlayer {
+ public:
+  PadPlayer(std::vector<ScriptLine> script, _SDL_Joystick* pad,
+            std::filesystem::path programFolder);
+
+  // Called at the end of every pass: runs the script until a command waits for passes.
+  void OnPass(Editor& editor);
+  // After the editor has ended: the checks of files written at the end.
+  void AfterEnd();
+  // A message box the editor showed.
+  void NoteBox(const std::string& title, const std::string& text);
+
+  bool failed() const { return failed_; }
+  bool endAsked() const { return endAsked_; }
+  bool scriptDone() const { return next_ >= script_.size() && waitPasses_ == 0; }
+
+ private:
+  enum class Step { kGoOn, kWait, kStop };
+  Step Run(Editor& editor, const ScriptLine& line);
+  bool Check(const ScriptLine& line);
+  void Fail(const ScriptLine& line, const std::string& why);
+  void AskEnd(Editor& editor);
+  void SetButton(int physical, bool down);
+  void SetHat(const std::string& dir, const ScriptLine& line);
+
+  std::vector<ScriptLine> script_;
+  _SDL_Joystick* pad_;
+  std::filesystem::path folder_;
+  size_t next_ = 0;
+  int waitPasses_ = 0;
+  // A command that finishes after its passes: release a pressed button or the tapped hat.
+  std::vector<std::vector<std::string>> pending_;
+  std::vector<std::string> boxes_;
+  bool failed_ = false;
+  bool endAsked_ = false;
+  int passesSinceEnd_ = 0;
+  const AppState* currentApp_ = nullptr;  // the editor state the checks read
+};
+
+}  // namespace kel::padplay

@@ -1,0 +1,24 @@
+# padplay, the test driver that runs the real editor with a virtual gamepad, and the editor's
+# own end-to-end tests.
+add_executable(padplay
+  ${CMAKE_CURRENT_LIST_DIR}/padplay/padplay.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/padplay/PadPlayer.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/padplay/PadScript.cpp)
+target_include_directories(padplay PRIVATE ${CMAKE_CURRENT_LIST_DIR}/padplay)
+target_link_libraries(padplay PRIVATE kelvari_main Qt6::Test SDL2::SDL2)
+set_target_properties(padplay PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR})
+
+# Pad scripts of the shell, each in a fresh copy of the program folder's data under Xvfb.
+file(GLOB _shell_pads CONFIGURE_DEPENDS ${CMAKE_CURRENT_LIST_DIR}/shell_*.pad)
+foreach(_pad ${_shell_pads})
+  get_filename_component(_name ${_pad} NAME_WE)
+  add_test(NAME e2e_${_name}
+           COMMAND ${CMAKE_CURRENT_LIST_DIR}/run-pad.sh $<TARGET_FILE:padplay>
+                   ${KELVARI_PROGRAM_DIR} ${_pad})
+  set_tests_properties(e2e_${_name} PROPERTIES LABELS e2e TIMEOUT 120)
+endforeach()
+
+# The idle editor keeps well under half a core busy and ends through its shutdown on SIGTERM.
+add_test(NAME e2e_shell_idle_cpu
+         COMMAND ${CMAKE_CURRENT_LIST_DIR}/idle_cpu.sh $<TARGET_FILE:Kelvari> ${KELVARI_PROGRAM_DIR} 5)
+set_tests_properties(e2e_shell_idle_cpu PROPERTIES LABELS e2e TIMEOUT 120 RUN_SERIAL TRUE)
