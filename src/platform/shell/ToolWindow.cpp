@@ -63,8 +63,10 @@ void ToolWindow::Open() {
 void ToolWindow::Hide() { hide(); }
 
 void ToolWindow::Close() {
-  if (!loaded_) return;
+  if (!loaded_ || closing_) return;
+  closing_ = true;
   OnClose();
+  closing_ = false;
   WindowRecord& r = Record();
   r.left = PixelsToTwips(x());
   r.top = PixelsToTwips(y());
@@ -323,7 +325,8 @@ bool ToolWindow::eventFilter(QObject* watched, QEvent* event) {
     }
     case QEvent::Enter:
     case QEvent::MouseMove:
-      if (c->followsMouse && c != focused_ && app_.activeWindow == name_) FocusControl(*c);
+      if (c->followsMouse && c != focused_ && app_.activeWindow == name_ && MayFollowMouse())
+        FocusControl(*c);
       break;
     case QEvent::MouseButtonDblClick:
       if (c->doubleClick) {

@@ -111,6 +111,8 @@ class ToolWindow : public QWidget, public WindowPort {
   virtual void OnClose() {}
   // After a click on the window's background or the window itself getting the focus.
   virtual void OnActivated() {}
+  // Whether hovering may move the focus now (not while a text is being edited, say).
+  virtual bool MayFollowMouse() const { return true; }
 
   // Tool-window placement at load: the stored top when the main window is in its normal state
   // and the top is above 0 and leaves the window inside the screen height, then the stored
@@ -147,6 +149,7 @@ class ToolWindow : public QWidget, public WindowPort {
   std::string name_;
   std::string className_;
   bool loaded_ = false;
+  bool closing_ = false;  // a close in progress (closing may move the focus, which closes)
   ToolControl* focused_ = nullptr;
   QFrame* highlightBar_ = nullptr;
 };
