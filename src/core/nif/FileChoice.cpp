@@ -29,15 +29,17 @@ FileChoice AfterReading(ConverterState& s, const std::string& entry, std::int32_
               "\r\nVertizen:" + std::to_string(p.vertexCount());
   p.name = MeshNameFor(p.name);
   c.meshName = p.name;
+  std::vector<std::int32_t> withMembers;
+  for (std::int32_t g = 0; g <= p.groupCount(); ++g) {
+    const Group& gr = p.groups[static_cast<std::size_t>(g)];
+    if (gr.memberCount <= 0) continue;
+    if (gr.textureFile == kNoFile || gr.textureFile.empty())
+      c.collisionCandidates.push_back(gr.name);
+    c.groupChoices.push_back(gr.name);
+    withMembers.push_back(g);
+  }
   try {
-    for (std::int32_t g = 0; g <= p.groupCount(); ++g) {
-      const Group& gr = p.groups[static_cast<std::size_t>(g)];
-      if (gr.memberCount <= 0) continue;
-      if (gr.textureFile == kNoFile || gr.textureFile.empty())
-        c.collisionCandidates.push_back(gr.name);
-      c.groupChoices.push_back(gr.name);
-      GroupBounds(s, g);
-    }
+    GroupBoundsOf(s, withMembers);
   } catch (const RoundingOverflow&) {
     // Coordinates beyond what the picture model can round: reported like a failed recount.
     FileChoice failed;

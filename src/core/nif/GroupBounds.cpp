@@ -10,25 +10,20 @@
 
 namespace kel::nif {
 
-void GroupBounds(ConverterState& s, std::int32_t g) {
-  Picture& p = s.picture;
-  GroupMarks& marks = s.marks[static_cast<std::size_t>(g)];
-  const Vertex* first = nullptr;
-  for (std::int32_t i = 1; i <= p.vertexCount() && !first; ++i) {
-    const Vertex& v = p.vertices[static_cast<std::size_t>(i)];
-    if (v.group == g && IsSet(v.inUse)) first = &v;
-  }
-  if (!first) {
-    marks.radius = 0;
-    return;
-  }
+namespace {
 
-  double up[3] = {first->data.x, first->data.y, first->data.z};
-  double low[3] = {up[0], up[1], up[2]};
-  for (std::int32_t i = 1; i <= p.vertexCount(); ++i) {
-    const Vertex& v = p.vertices[static_cast<std::size_t>(i)];
-    if (v.group != g || !IsSet(v.inUse)) continue;
-    const double c[3] = {v.data.x, v.data.y, v.data.z};
+// The box of a group's in-use vertices, widened vertex by vertex in ascending order.
+struct Box {
+  bool any = false;
+  double up[3] = {0, 0, 0};
+  double low[3] = {0, 0, 0};
+
+  void Widen(const VertexData& d) {
+    const double c[3] = {d.x, d.y, d.z};
+    if (!any) {
+      any = true;
+      for (int a = 0; a < 3; ++a) up[a] = low[a] = c[a];
+    }
     for (int a = 0; a < 3; ++a) {
       if (c[a] > up[a])
         up[a] = c[a];
@@ -36,14 +31,22 @@ void GroupBounds(ConverterState& s, std::int32_t g) {
         low[a] = c[a];
     }
   }
+};
 
+void Finish(ConverterState& s, std::int32_t g, const Box& box) {
+  GroupMarks& marks = s.marks[static_cast<std::size_t>(g)];
+  if (!box.any) {
+    marks.radius = 0;
+    return;
+  }
+  const double* up = box.up;
+  const double* low = box.low;
   const double centre[3] = {Round4((up[0] + low[0]) / 2), Round4((up[1] + low[1]) / 2),
                             Round4((up[2] + low[2]) / 2)};
-  Group& gr = p.groups[static_cast<std::size_t>(g)];
-  gr.centre = {centre[0], centre[1], centre[2]};
+  s.picture.groups[static_cast<std::size_t>(g)].centre = {centre[0], centre[1], centre[2]};
 
-  // Only the two largest axes enter the radius, not all three: the mesh is meant to be
-  // bounded by a circle around its widest face, held in single precision.
+  // Only the two largest axes enter the radius, not all three; the squares are held in single
+  // precision.
   float e[3];
   for (int a = 0; a < 3; ++a) {
     const double du = up[a] - centre[a], dl = low[a] - centre[a];
@@ -52,6 +55,29 @@ void GroupBounds(ConverterState& s, std::int32_t g) {
   std::sort(e, e + 3);
   const float large = e[2], second = e[1];
   marks.radius = RoundSingle(std::sqrt(static_cast<double>(second + large)), kSet);
+}
+
+}  // namespace
+
+void GroupBounds(ConverterState& s, std::int32_t g) {
+  const Picture& p = s.picture;
+  Box box;
+  for (std::int32_t i = 1; i <= p.vertexCount(); ++i) {
+    const Vertex& v = p.vertices[static_cast<std::size_t>(i)];
+    if (v.group == g && IsSet(v.inUse)) box.Widen(v.data);
+  }
+  Finish(s, g, box);
+}
+
+void GroupBoundsOf(ConverterState& s, const std::vector<std::int32_t>& groups) {
+  const Picture& p = s.picture;
+  std::vector<Box> boxes(static_cast<std::size_t>(p.groupCount()) + 1);
+  for (std::int32_t i = 1; i <= p.vertexCount(); ++i) {
+    const Vertex& v = p.vertices[static_cast<std::size_t>(i)];
+    if (v.group >= 0 && v.group <= p.groupCount() && IsSet(v.inUse))
+      boxes[static_cast<std::size_t>(v.group)].Widen(v.data);
+  }
+  for (std::int32_t g : groups) Finish(s, g, boxes[static_cast<std::size_t>(g)]);
 }
 
 std::string MeshNameFor(const std::string& pictureName) {

@@ -5,6 +5,7 @@
 
 #include <cstdint>
 #include <string>
+#include <vector>
 
 #include "nif/ConverterState.h"
 
@@ -13,6 +14,10 @@ namespace kel::nif {
 // Sets centre and radius of group g from its in-use vertices. A group without such a vertex
 // gets radius 0 and keeps its centre. Throws RoundingOverflow for coordinates beyond Round4.
 void GroupBounds(ConverterState& s, std::int32_t g);
+
+// GroupBounds for every group of the list in one pass over the vertices, with the same
+// results as calling it group by group.
+void GroupBoundsOf(ConverterState& s, const std::vector<std::int32_t>& groups);
 
 // The picture name cut to 28 characters, or "Unbenannt" when that fails the name rule.
 std::string MeshNameFor(const std::string& pictureName);

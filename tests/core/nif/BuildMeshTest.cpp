@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "LiteralShapeData.h"
 #include "NifFixture.h"
 #include "nif/BuildMesh.h"
 
@@ -211,28 +212,6 @@ TEST(BuildMesh, TriangleWithAVertexOfAnotherGroupIsRefused) {
             "Ungültig! Die 2. sichtbare Gruppe hat Dreiecke mit Vertizen anderer Gruppen.");
 }
 
-// The literal planning of one shape's data: a scan of every vertex and every triangle, and a
-// search of the shape's vertex list for each corner.
-ShapeDataBlock LiteralShapeData(const ConverterState& s, std::int32_t g) {
-  const Picture& p = s.picture;
-  ShapeDataBlock d;
-  std::vector<std::int32_t> list;
-  for (std::int32_t v = 1; v <= p.vertexCount(); ++v)
-    if (p.vertices[static_cast<std::size_t>(v)].group == g) {
-      list.push_back(v);
-      const RenderVertex& r = p.vertices[static_cast<std::size_t>(v)].render;
-      d.vertices.push_back({r.x, r.z, r.y, r.nx, r.nz, r.ny, r.tu, r.tv});
-    }
-  for (std::int32_t t = 1; t <= p.triangleCount(); ++t) {
-    const Triangle& tr = p.triangles[static_cast<std::size_t>(t)];
-    if (tr.group != g || IsSet(tr.deleted)) continue;
-    for (int k : {0, 2, 1})
-      for (std::size_t i = 0; i < list.size(); ++i)
-        if (list[i] == tr.corners[k]) d.triangles.push_back(static_cast<std::int16_t>(i));
-  }
-  return d;
-}
-
 TEST(BuildMesh, ShapeDataMatchesTheLiteralScanOnRandomPictures) {
   std::uint32_t seed = 12345;
   auto next = [&seed](std::uint32_t n) {
@@ -266,7 +245,7 @@ TEST(BuildMesh, ShapeDataMatchesTheLiteralScanOnRandomPictures) {
     const BuildResult r = BuildMesh(s, next(2) ? CollisionMode::kByGroups : CollisionMode::kNone, "Zufall");
     if (!r.planned) continue;
     for (const ShapeDataBlock& d : s.plan.shapeData) {
-      const ShapeDataBlock want = LiteralShapeData(s, d.group);
+      const ShapeDataBlock want = test::LiteralShapeData(s, d.group);
       ASSERT_EQ(d.vertices.size(), want.vertices.size());
       for (std::size_t i = 0; i < d.vertices.size(); ++i) {
         EXPECT_EQ(d.vertices[i].x, want.vertices[i].x);

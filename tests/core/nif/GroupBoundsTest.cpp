@@ -46,6 +46,35 @@ TEST(GroupBounds, OnePositionAndNoVertex) {
   EXPECT_EQ(s.picture.groups[2].centre, (Vec3d{7, 7, 7}));
 }
 
+TEST(GroupBounds, OnePassGivesTheResultsOfTheScanPerGroup) {
+  std::uint32_t seed = 99;
+  auto next = [&seed](std::uint32_t n) {
+    seed = seed * 1103515245u + 12345u;
+    return (seed >> 16) % n;
+  };
+  for (int round = 0; round < 20; ++round) {
+    TestPicture tp;
+    const int groups = 1 + static_cast<int>(next(6));
+    for (int g = 1; g <= groups; ++g) tp.groups.push_back({"G" + std::to_string(g)});
+    for (int t = 0; t < 60; ++t) {
+      auto c = [&] { return (static_cast<double>(next(2001)) - 1000) / 8; };
+      tp.AddTriangle(static_cast<std::int32_t>(next(groups + 1)), c(), c(), c(), c(), c(), c(),
+                     c(), c(), c());
+      if (next(4) == 0) tp.triangles.back().deleted = -1;
+    }
+    ConverterState one = Loaded(tp);
+    ConverterState each = Loaded(tp);
+    std::vector<std::int32_t> all;
+    for (std::int32_t g = 0; g <= groups; ++g) all.push_back(g);
+    GroupBoundsOf(one, all);
+    for (std::int32_t g = 0; g <= groups; ++g) {
+      GroupBounds(each, g);
+      EXPECT_EQ(one.picture.groups[g].centre, each.picture.groups[g].centre);
+      EXPECT_EQ(one.marks[g].radius, each.marks[g].radius);
+    }
+  }
+}
+
 TEST(MeshNameFor, CutsAndChecksTheName) {
   const struct {
     std::string picture, mesh;
