@@ -3,6 +3,7 @@
 #include <QFile>
 
 #include <cstdint>
+#include <string_view>
 #include <vector>
 
 namespace kel::resources {
@@ -74,6 +75,11 @@ bool WriteTga(const QImage& image, const QString& file) {
       b.insert(b.end(), {static_cast<std::uint8_t>(qBlue(c)), static_cast<std::uint8_t>(qGreen(c)),
                          static_cast<std::uint8_t>(qRed(c))});
     }
+  // The newer footer, without which some readers refuse the file.
+  Put32(b, 0);
+  Put32(b, 0);
+  for (const char ch : std::string_view("TRUEVISION-XFILE.")) b.push_back(static_cast<std::uint8_t>(ch));
+  b.push_back(0);
   return Save(b, file);
 }
 

@@ -9,6 +9,7 @@
 #include <cstring>
 
 #include "DdsImage.h"
+#include "TgaImage.h"
 #include "GlShaders.h"
 #include "render/Matrices.h"
 
@@ -460,7 +461,18 @@ std::shared_ptr<TextureHandle> GlDevice::CreateTexture(const std::filesystem::pa
   for (char& c : ext) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
   const QString name = QString::fromStdString(file.string());
   bool ok = false;
-  if (ext == ".dds") {
+  if (ext == ".tga") {
+    QFile f(name);
+    if (f.open(QIODevice::ReadOnly) && f.size() <= (1 << 30)) {
+      const QByteArray bytes = f.readAll();
+      TgaImage tga;
+      std::string error;
+      if (ParseTga(std::vector<std::uint8_t>(bytes.begin(), bytes.end()), tga, error)) {
+        const QImage image(tga.rgba.data(), tga.width, tga.height, tga.width * 4, QImage::Format_RGBA8888);
+        ok = MakeTexture(*t, image);
+      }
+    }
+  } else if (ext == ".dds") {
     QFile f(name);
     if (f.open(QIODevice::ReadOnly) && f.size() <= (1 << 30)) {
       const QByteArray bytes = f.readAll();

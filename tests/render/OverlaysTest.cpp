@@ -1,0 +1,160 @@
+// Guide grids, the pointer and the status text on screen.
+
+#include <cmath>
+
+#include "ViewFixture.h"
+#include "render/ViewPlan.h"
+
+namespace kel::test {
+namespace {
+
+bool IsBackground(const Rgb& c) { return c.r == 64 && c.g == 92 && c.b == 92; }
+
+// Looking down at the origin from the side at distance d, the tenths grid spans 2 units and
+// the base quad 10: a point 2.5 units off the grid's lines shows only the base quad.
+class GuideGrids : public ViewTest {
+ protected:
+  // The pointer at (0.3, 0, 0.3), so that the tenths grid does not coincide with the units.
+  void LookFrom(double d) {
+    const float h = static_cast<float>(d / std::sqrt(2.0));
+    app.pointer.position = {0.3, 0, 0.3};
+    app.pointer.renderPosition = {0.3f, 0, 0.3f};
+    app.camera.eye = {0.3f, h, 0.3f - h};
+    app.camera.eyeExact = {0.3, h, 0.3 - h};
+    app.shell.pointerDistance = d;
+    app.view.guideLines = kSet;
+    app.view.rasterOn = kClear;
+  }
+};
+
+TEST_F(GuideGrids, TheTenthsGridGivesWayToTheBaseQuadBeyond128) {
+  for (const double d : {127.0, 129.0}) {
+    LookFrom(d);
+    DrawFrame();
+    const auto p = Project(2.8f, 0, 2.8f);
+    const Rgb seen = Pixel(p[0], p[1]);
+    EXPECT_EQ(IsBackground(seen), d < 128) << d;
+    if (d >= 128) {
+      EXPECT_TRUE(Near(seen, LitColour(app.view.displayMaterials[2], app.light, {0, 1, 0})));
+    }
+  }
+}
+
+TEST_F(GuideGrids, LinesOfTheTenthsGridCloseBy) {
+  LookFrom(0.9);
+  DrawFrame();
+  // The grid's line at x = 0.3 runs down the middle of the view.
+  const Rgb line = LitColour(app.view.displayMaterials[2], app.light, {0, 0, 0});
+  int rows = 0;
+  for (int y = kHeight / 2 + 4; y < kHeight; y += 8) {
+    bool hit = false;
+    for (int x = kWidth / 2 - 2; x <= kWidth / 2 + 1; ++x) hit = hit || Near(Pixel(x, y), line, 4);
+    rows += hit ? 1 : 0;
+  }
+  EXPECT_GE(rows, 12);
+}
+
+// Seen from above and to the side, each arm of the pointer shows in its own colour.
+class PointerTest : public ViewTest {
+ protected:
+  void SetUp() override {
+    ViewTest::SetUp();
+    app.activeWindow = "Bild";
+    app.camera.eye = {-0.8f, 1.0f, -1.4f};
+  }
+  Rgb ArmColour(int subset, float length) {
+    static const float dir[6][3] = {{0, 1, 0}, {0, 0, 1}, {1, 0, 0}, {0, -1, 0}, {0, 0, -1}, {-1, 0, 0}};
+    const float a = 0.5f * length;
+    const auto p = Project(dir[subset][0] * a, dir[subset][1] * a, dir[subset][2] * a);
+    return Pixel(p[0], p[1]);
+  }
+};
+
+int Dominant(const Rgb& c) { return c.r > c.g && c.r > c.b ? 0 : c.g > c.b ? 1 : 2; }
+
+TEST_F(PointerTest, EachSubsetAlongItsAxisInItsMaterial) {
+  app.shell.pointerDistance = 1;  // the small pointer
+  DrawFrame();
+  // Subsets 0..5 point along +y, +z, +x, -y, -z, -x; their materials are green, blue, red.
+  const int channel[6] = {1, 2, 0, 1, 2, 0};
+  for (int s = 0; s < 6; ++s) {
+    const Rgb c = ArmColour(s, 0.06f);
+    EXPECT_FALSE(IsBackground(c)) << s;
+    EXPECT_EQ(Dominant(c), channel[s]) << "subset " << s;
+  }
+  // The storage window's direction slider marks its subset in the pulsing material.
+  app.activeWindow = "Ablage";
+  app.frameInputs.storageFocus = 2;
+  app.frameInputs.storageDirection = 3;  // -y: subset 3
+  app.view.displayMaterials[5] = {{1, 1, 0, 1}, {1, 1, 0, 1}, {}, {1, 1, 0, 1}, 1};
+  DrawFrame();
+  const Rgb marked = ArmColour(3, 0.06f);
+  EXPECT_GT(marked.r, 200);
+  EXPECT_GT(marked.g, 200);
+}
+
+TEST_F(PointerTest, TheMeshGrowsWithThePointerDistance) {
+  app.camera.eye = {-1.6f, 2, -2.8f};
+  // A quarter unit along +x is beyond the small pointer and on an arm of the large one.
+  for (const double d : {1.0, 10.0}) {
+    app.shell.pointerDistance = d;
+    DrawFrame();
+    const Rgb c = ArmColour(2, 0.5f);
+    EXPECT_EQ(IsBackground(c), d < 1.5) << d;
+    if (d >= 1.5) {
+      EXPECT_EQ(Dominant(c), 0) << "the +x arm is red";
+    }
+  }
+}
+
+class StatusText : public ViewTest {
+ protected:
+  static constexpr ScreenRect kRect{20, 65, 236, 110};
+  void SetUp() override {
+    ViewTest::SetUp();
+    app.view.statusRect = kRect;
+  }
+  // Pixels of the text colour inside and outside the rectangle.
+  std::pair<int, int> TextPixels(Rgb colour) const {
+    int inside = 0, outside = 0;
+    for (int y = 0; y < kHeight; ++y)
+      for (int x = 0; x < kWidth; ++x) {
+        if (!Near(Pixel(x, y), colour, 40)) continue;
+        const bool in = x >= kRect.left && x < kRect.right && y >= kRect.top && y < kRect.bottom;
+        (in ? inside : outside) += 1;
+      }
+    return {inside, outside};
+  }
+};
+
+TEST_F(StatusText, DrawnInItsRectangleAndPulsingInTheAlarmColour) {
+  app.statusText = "WWWWWWWW";
+  DrawFrame();
+  auto [inside, outside] = TextPixels({192, 192, 208});
+  EXPECT_GT(inside, 100);
+  EXPECT_EQ(outside, 0);
+
+  app.shell.endRequested = kSet;
+  DrawFrame();
+  const auto alarm = static_cast<std::uint32_t>(app.view.colours[kColourAlarm]);
+  const Rgb red{static_cast<int>((alarm >> 16) & 0xFF), static_cast<int>((alarm >> 8) & 0xFF),
+                static_cast<int>(alarm & 0xFF)};
+  EXPECT_GT(TextPixels(red).first, 100);
+  EXPECT_EQ(TextPixels({192, 192, 208}).first, 0);
+}
+
+TEST_F(StatusText, FadesCharacterByCharacter) {
+  app.statusText = "WWWW";
+  int frames = 0;
+  DrawFrame();
+  const int full = TextPixels({192, 192, 208}).first;
+  for (; frames < 170; ++frames) DrawFrame();
+  const int three = TextPixels({192, 192, 208}).first;
+  EXPECT_LT(three, full);
+  EXPECT_GT(three, full / 2);
+  for (; frames < 215; ++frames) DrawFrame();
+  EXPECT_EQ(TextPixels({192, 192, 208}).first, 0);
+}
+
+}  // namespace
+}  // namespace kel::test
