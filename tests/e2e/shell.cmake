@@ -22,3 +22,15 @@ endforeach()
 add_test(NAME e2e_shell_idle_cpu
          COMMAND ${CMAKE_CURRENT_LIST_DIR}/idle_cpu.sh $<TARGET_FILE:Kelvari> ${KELVARI_PROGRAM_DIR} 5)
 set_tests_properties(e2e_shell_idle_cpu PROPERTIES LABELS e2e TIMEOUT 120 RUN_SERIAL TRUE)
+
+# Main in this process: start-up steps, pass and shutdown order, backup, pad loss, minimising.
+add_executable(kelvari_main_tests ${CMAKE_CURRENT_LIST_DIR}/MainTest.cpp)
+target_link_libraries(kelvari_main_tests PRIVATE kelvari_main kelvari_test_support
+  GTest::gtest SDL2::SDL2)
+target_compile_definitions(kelvari_main_tests PRIVATE KELVARI_PROGRAM_DIR="${KELVARI_PROGRAM_DIR}")
+add_dependencies(kelvari_main_tests Kelvari)
+add_test(NAME kelvari_main_tests
+         COMMAND xvfb-run -a -s "-screen 0 1600x1200x24" $<TARGET_FILE:kelvari_main_tests>
+                 --gtest_brief=1)
+set_tests_properties(kelvari_main_tests PROPERTIES LABELS e2e TIMEOUT 300
+  ENVIRONMENT "SDL_JOYSTICK_DISABLE_UDEV=1;SDL_JOYSTICK_HIDAPI=0")
