@@ -1,0 +1,20 @@
+#!/usr/bin/env bash
+# windows-run-pad.sh PADPLAY FIXTURE PROGRAMMORDNER SKRIPT: plays a pad script of the window
+# layer in a fresh copy of the program folder's data under Xvfb. Lines "#! picture NAME N"
+# prepare a picture of N triangles in "VexoBilder"; "#! settings B=P ..." a settings file whose
+# logical button B reads physical button P (0-based).
+set -euo pipefail
+padplay=$1 fixture=$2 template=$3 script=$4
+dir=$(mktemp -d)
+trap 'rm -rf "$dir"' EXIT
+for d in Reserven Textures Daten; do
+  [ -d "$template/$d" ] && cp -r "$template/$d" "$dir/"
+done
+while read -r mark verb rest; do
+  [ "$mark" = "#!" ] || continue
+  case "$verb" in
+    picture|settings) "$fixture" "$dir" "$verb" $rest ;;
+    *) echo "windows-run-pad.sh: unbekannte Vorbereitung: $verb" >&2; exit 2 ;;
+  esac
+done < "$script"
+xvfb-run -a -s "-screen 0 1600x1200x24" "$padplay" "$dir" "$script"
