@@ -70,12 +70,13 @@ int main(int argc, char** argv) {
   benchmark::RunSpecifiedBenchmarks();
   for (int groups : {4, 16, 512}) {
     nif::ConverterState& s = FullPicture(groups);
-    const double fast = Seconds([](nif::ConverterState& x) {
-      nif::BuildMesh(x, nif::CollisionMode::kNone, "Voll");
-    }, s);
-    const double slow = Seconds([](nif::ConverterState& x) {
-      for (std::int32_t g = 1; g <= x.picture.groupCount(); ++g) test::LiteralShapeData(x, g);
-    }, s);
+    const double fast = Seconds(
+        [](nif::ConverterState& x) { nif::BuildMesh(x, nif::CollisionMode::kNone, "Voll"); }, s);
+    const double slow = Seconds(
+        [](nif::ConverterState& x) {
+          for (std::int32_t g = 1; g <= x.picture.groupCount(); ++g) test::LiteralShapeData(x, g);
+        },
+        s);
     std::printf("Gruppen %3d: Index %.2f ms, wörtlich %.2f ms, Verhältnis %.0f\n", groups,
                 fast * 1000, slow * 1000, slow / fast);
   }

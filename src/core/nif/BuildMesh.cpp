@@ -37,7 +37,9 @@ struct GroupIndex {
   }
 };
 
-bool Textured(const Group& g) { return g.textureFile != kNoFile; }
+bool Textured(const Group& g) {
+  return g.textureFile != kNoFile;
+}
 
 std::string Trim(const std::string& t) {
   const auto b = t.find_first_not_of(' ');
@@ -47,8 +49,7 @@ std::string Trim(const std::string& t) {
 }
 
 // The shape data of group g; its number is the next block.
-void BuildShapeData(ConverterState& s, const GroupIndex& index, std::int32_t g,
-                    ShapeBlock& shape) {
+void BuildShapeData(ConverterState& s, const GroupIndex& index, std::int32_t g, ShapeBlock& shape) {
   MeshPlan& plan = s.plan;
   const Picture& p = s.picture;
   const Group& gr = p.groups[static_cast<std::size_t>(g)];
@@ -66,8 +67,7 @@ void BuildShapeData(ConverterState& s, const GroupIndex& index, std::int32_t g,
   for (std::int32_t t : index.triangles[static_cast<std::size_t>(g)]) {
     const auto& c = p.triangles[static_cast<std::size_t>(t)].corners;
     for (int k : {0, 2, 1})
-      d.triangles.push_back(
-          static_cast<std::int16_t>(index.local[static_cast<std::size_t>(c[k])]));
+      d.triangles.push_back(static_cast<std::int16_t>(index.local[static_cast<std::size_t>(c[k])]));
   }
   d.vertexCount = static_cast<std::int16_t>(d.vertices.size());
   d.triangleCount = static_cast<std::int16_t>(d.triangles.size() / 3);
@@ -150,9 +150,9 @@ BuildResult BuildMesh(ConverterState& s, CollisionMode mode, const std::string& 
       ++visible;
   }
   if (mode == CollisionMode::kByGroups && collision == 0) {
-    result.refusal = Message{"Kollisions-Optionen ungültig!",
-                             "Es sind keine Gruppen für die Kollision festgelegt",
-                             FocusTarget::kCollisionCheck};
+    result.refusal =
+        Message{"Kollisions-Optionen ungültig!",
+                "Es sind keine Gruppen für die Kollision festgelegt", FocusTarget::kCollisionCheck};
     return result;
   }
   if (visible == 0) {
@@ -162,8 +162,8 @@ BuildResult BuildMesh(ConverterState& s, CollisionMode mode, const std::string& 
   }
   const std::string name = Trim(meshName);
   if (IsValidPictureName(name) != 0) {
-    result.refusal = Message{"Ungültiger Name!", "Der Name für das Mesh ist ungültig",
-                             FocusTarget::kMeshName};
+    result.refusal =
+        Message{"Ungültiger Name!", "Der Name für das Mesh ist ungültig", FocusTarget::kMeshName};
     return result;
   }
 

@@ -15,7 +15,9 @@ constexpr std::size_t kGroupRecordMin = 3 * 4 + 16 * 4 + 4 + 2;  // three empty 
 constexpr std::size_t kVertexRecord = 4 + 8 * 8;
 constexpr std::size_t kTriangleRecord = 4 + 2 + 2 + 3 * 8 + 3 * 4;
 
-bool ReadMagic(BinaryReader& r) { return r.Bytes(3) == "Vx3" && r.ok(); }
+bool ReadMagic(BinaryReader& r) {
+  return r.Bytes(3) == "Vx3" && r.ok();
+}
 
 ColourValue ReadColour(BinaryReader& r) {
   ColourValue c;
@@ -121,14 +123,17 @@ std::int32_t Parse(BinaryReader& r, Picture& p) {
 
 }  // namespace
 
-std::filesystem::path PictureFolder(const ConverterState& s) { return s.programFolder / "VexoBilder"; }
-std::filesystem::path MeshFolder(const ConverterState& s) { return s.programFolder / "MW-Meshes"; }
+std::filesystem::path PictureFolder(const ConverterState& s) {
+  return s.programFolder / "VexoBilder";
+}
+std::filesystem::path MeshFolder(const ConverterState& s) {
+  return s.programFolder / "MW-Meshes";
+}
 
 std::int32_t LoadForConversion(ConverterState& s, const std::string& fileName) {
   // The entry names a file of the picture folder itself, never a path leading elsewhere.
   const std::filesystem::path name(fileName);
-  if (fileName.empty() || name.has_parent_path() || fileName == "." || fileName == "..")
-    return 5;
+  if (fileName.empty() || name.has_parent_path() || fileName == "." || fileName == "..") return 5;
   return LoadForConversionFrom(s, PictureFolder(s) / name);
 }
 

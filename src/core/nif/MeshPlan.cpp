@@ -17,27 +17,43 @@ auto FindNumbered(T& blocks, std::int32_t number) -> decltype(&blocks[0]) {
 
 const char* BlockTypeName(std::int16_t kind) {
   switch (kind) {
-    case kRootNode: return "NiNode";
-    case kShape: return "NiTriShape";
-    case kTexturing: return "NiTexturingProperty";
-    case kSourceTexture: return "NiSourceTexture";
-    case kMaterialBlock: return "NiMaterialProperty";
-    case kShapeData: return "NiTriShapeData";
-    case kCollisionRoot: return "RootCollisionNode";
-    default: return "";
+    case kRootNode:
+      return "NiNode";
+    case kShape:
+      return "NiTriShape";
+    case kTexturing:
+      return "NiTexturingProperty";
+    case kSourceTexture:
+      return "NiSourceTexture";
+    case kMaterialBlock:
+      return "NiMaterialProperty";
+    case kShapeData:
+      return "NiTriShapeData";
+    case kCollisionRoot:
+      return "RootCollisionNode";
+    default:
+      return "";
   }
 }
 
 const char* BlockLabel(std::int16_t kind) {
   switch (kind) {
-    case kRootNode: return " NiNode";
-    case kShape: return " NiTriShape";
-    case kTexturing: return " NiTexProp";
-    case kSourceTexture: return " NiSourceTex";
-    case kMaterialBlock: return " NiMatProp";
-    case kShapeData: return " NiTriData";
-    case kCollisionRoot: return " RCNode";
-    default: return "";
+    case kRootNode:
+      return " NiNode";
+    case kShape:
+      return " NiTriShape";
+    case kTexturing:
+      return " NiTexProp";
+    case kSourceTexture:
+      return " NiSourceTex";
+    case kMaterialBlock:
+      return " NiMatProp";
+    case kShapeData:
+      return " NiTriData";
+    case kCollisionRoot:
+      return " RCNode";
+    default:
+      return "";
   }
 }
 
@@ -46,8 +62,12 @@ std::int16_t MeshPlan::KindOf(std::int32_t block) const {
   return blockKind[static_cast<std::size_t>(block)];
 }
 
-const ShapeBlock* MeshPlan::Shape(std::int32_t block) const { return FindNumbered(shapes, block); }
-ShapeBlock* MeshPlan::Shape(std::int32_t block) { return FindNumbered(shapes, block); }
+const ShapeBlock* MeshPlan::Shape(std::int32_t block) const {
+  return FindNumbered(shapes, block);
+}
+ShapeBlock* MeshPlan::Shape(std::int32_t block) {
+  return FindNumbered(shapes, block);
+}
 const ShapeDataBlock* MeshPlan::ShapeData(std::int32_t block) const {
   return FindNumbered(shapeData, block);
 }
@@ -60,6 +80,8 @@ const TexturingBlock* MeshPlan::Texturing(std::int32_t block) const {
 const MaterialBlock* MeshPlan::MaterialOf(std::int32_t block) const {
   return FindNumbered(materials, block);
 }
-MaterialBlock* MeshPlan::MaterialOf(std::int32_t block) { return FindNumbered(materials, block); }
+MaterialBlock* MeshPlan::MaterialOf(std::int32_t block) {
+  return FindNumbered(materials, block);
+}
 
 }  // namespace kel::nif

@@ -8,20 +8,20 @@
 #include <string>
 #include <vector>
 
-#include "model/Material.h"
 #include "model/Geometry.h"
+#include "model/Material.h"
 
 namespace kel::nif {
 
 enum BlockKind : std::int16_t {
   kNoBlock = 0,
-  kRootNode = 1,        // "NiNode"
-  kShape = 2,           // "NiTriShape"
-  kTexturing = 3,       // "NiTexturingProperty"
-  kSourceTexture = 4,   // "NiSourceTexture"
-  kMaterialBlock = 5,   // "NiMaterialProperty"
-  kShapeData = 6,       // "NiTriShapeData"
-  kCollisionRoot = 7,   // "RootCollisionNode"
+  kRootNode = 1,       // "NiNode"
+  kShape = 2,          // "NiTriShape"
+  kTexturing = 3,      // "NiTexturingProperty"
+  kSourceTexture = 4,  // "NiSourceTexture"
+  kMaterialBlock = 5,  // "NiMaterialProperty"
+  kShapeData = 6,      // "NiTriShapeData"
+  kCollisionRoot = 7,  // "RootCollisionNode"
 };
 
 // The block type written into the file, and the label shown in the block list.
@@ -95,7 +95,7 @@ struct MeshPlan {
   // While building: the number of the last block made; after building: the number of blocks.
   std::int32_t blockCount = 0;
   std::vector<std::int16_t> blockKind;
-  NodeBlock nodes[2];  // 0: root node, 1: collision root node
+  NodeBlock nodes[2];              // 0: root node, 1: collision root node
   std::vector<ShapeBlock> shapes;  // visible shapes first, then collision shapes
   std::vector<ShapeDataBlock> shapeData;
   std::vector<SourceTextureBlock> sourceTextures;

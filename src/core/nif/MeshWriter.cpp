@@ -46,9 +46,9 @@ void Shape(BinaryWriter& w, const ShapeBlock& s) {
 void Texturing(BinaryWriter& w, const TexturingBlock& t) {
   w.Text(BlockTypeName(kTexturing));
   ObjectPart(w, "");
-  w.I16(0);   // flags
-  w.I32(2);   // apply mode
-  w.I32(7);   // texture count
+  w.I16(0);                   // flags
+  w.I32(2);                   // apply mode
+  w.I32(7);                   // texture count
   w.I32(kBaseTextureMarker);  // base texture present: this value, not 1
   w.I32(t.source);
   w.I32(3);  // clamp mode
@@ -129,14 +129,29 @@ std::vector<std::uint8_t> EncodeMesh(const MeshPlan& plan) {
   w.I32(plan.blockCount);
   for (std::int32_t n = 0; n < plan.blockCount; ++n) {
     switch (plan.KindOf(n)) {
-      case kRootNode: Node(w, plan.nodes[0], kRootNode); break;
-      case kCollisionRoot: Node(w, plan.nodes[1], kCollisionRoot); break;
-      case kShape: Shape(w, *plan.Shape(n)); break;
-      case kTexturing: Texturing(w, *plan.Texturing(n)); break;
-      case kSourceTexture: SourceTexture(w, *plan.SourceTexture(n)); break;
-      case kMaterialBlock: MaterialProp(w, *plan.MaterialOf(n)); break;
-      case kShapeData: ShapeData(w, *plan.ShapeData(n)); break;
-      default: break;
+      case kRootNode:
+        Node(w, plan.nodes[0], kRootNode);
+        break;
+      case kCollisionRoot:
+        Node(w, plan.nodes[1], kCollisionRoot);
+        break;
+      case kShape:
+        Shape(w, *plan.Shape(n));
+        break;
+      case kTexturing:
+        Texturing(w, *plan.Texturing(n));
+        break;
+      case kSourceTexture:
+        SourceTexture(w, *plan.SourceTexture(n));
+        break;
+      case kMaterialBlock:
+        MaterialProp(w, *plan.MaterialOf(n));
+        break;
+      case kShapeData:
+        ShapeData(w, *plan.ShapeData(n));
+        break;
+      default:
+        break;
     }
   }
   w.I32(1);  // one root

@@ -40,7 +40,11 @@ std::string Show(double v, int digits, char32_t decimalSign) {
 
 }  // namespace
 
-std::string ShowNumber(double v, char32_t decimalSign) { return Show(v, 15, decimalSign); }
-std::string ShowNumber(float v, char32_t decimalSign) { return Show(v, 7, decimalSign); }
+std::string ShowNumber(double v, char32_t decimalSign) {
+  return Show(v, 15, decimalSign);
+}
+std::string ShowNumber(float v, char32_t decimalSign) {
+  return Show(v, 7, decimalSign);
+}
 
 }  // namespace kel::nif

@@ -129,8 +129,8 @@ Form1::Form1(std::filesystem::path programFolder, QWidget* parent)
   Check1 = new QCheckBox(QStringLiteral("hat Kollision"), Frame1);
   Check1->setObjectName(QStringLiteral("Check1"));
   Place(Check1, 120, 300, 1635, 315);
-  Option1[0] = new WrappingRadioButton(QStringLiteral("kollidiert mit allen sichtbaren Gruppen"),
-                                       Frame1);
+  Option1[0] =
+      new WrappingRadioButton(QStringLiteral("kollidiert mit allen sichtbaren Gruppen"), Frame1);
   Option1[0]->setObjectName(QStringLiteral("Option1(0)"));
   Option1[0]->setToolTip(QStringLiteral("Diese Option nur bei sehr einfachen Figuren wählen!"));
   Place(Option1[0], 120, 660, 3615, 315);
@@ -211,11 +211,20 @@ void Form1::ShowMessage(const nif::Message& m, QMessageBox::Icon icon) {
 
 void Form1::FocusOn(nif::FocusTarget target) {
   switch (target) {
-    case nif::FocusTarget::kFileList: File1->setFocus(); break;
-    case nif::FocusTarget::kCollisionCheck: Check1->setFocus(); break;
-    case nif::FocusTarget::kMeshName: txtMeshName->setFocus(); break;
-    case nif::FocusTarget::kFlags: txtFlags->setFocus(); break;
-    case nif::FocusTarget::kNone: break;
+    case nif::FocusTarget::kFileList:
+      File1->setFocus();
+      break;
+    case nif::FocusTarget::kCollisionCheck:
+      Check1->setFocus();
+      break;
+    case nif::FocusTarget::kMeshName:
+      txtMeshName->setFocus();
+      break;
+    case nif::FocusTarget::kFlags:
+      txtFlags->setFocus();
+      break;
+    case nif::FocusTarget::kNone:
+      break;
   }
 }
 
@@ -336,7 +345,9 @@ void Form1::List1_Click() {
   Combo1_Click();
 }
 
-void Form1::Command1_Click() { end_(); }
+void Form1::Command1_Click() {
+  end_();
+}
 
 void Form1::Command2_Click() {
   Label5->setText(QStringLiteral("kontrollieren..."));
@@ -344,8 +355,8 @@ void Form1::Command2_Click() {
   if (state_.pictureReady != kSet) return;
   nif::CollisionMode mode = nif::CollisionMode::kNone;
   if (Check1->isChecked())
-    mode = Option1[1]->isChecked() ? nif::CollisionMode::kByGroups
-                                   : nif::CollisionMode::kAllVisible;
+    mode =
+        Option1[1]->isChecked() ? nif::CollisionMode::kByGroups : nif::CollisionMode::kAllVisible;
   const nif::BuildResult r = nif::BuildMesh(state_, mode, txtMeshName->text().toStdString());
   if (r.refusal) {
     ShowMessage(*r.refusal);
@@ -370,8 +381,7 @@ void Form1::List2_Click() {
   txtFlags->setToolTip(QString());
   const QListWidgetItem* entry = List2->currentItem();
   if (!entry) return;
-  const nif::BlockDetails d =
-      nif::ShowBlock(state_, entry->text().toStdString(), DecimalSign());
+  const nif::BlockDetails d = nif::ShowBlock(state_, entry->text().toStdString(), DecimalSign());
   if (!d.shown) return;
   List3->clear();
   for (const std::string& line : d.lines) List3->addItem(QString::fromStdString(line));
@@ -384,9 +394,8 @@ void Form1::List2_Click() {
 }
 
 void Form1::cmdFlags_Click() {
-  const nif::FlagsChange r =
-      nif::ChangeFlags(state_, txtFlags->property(kTag).toString().toStdString(),
-                       txtFlags->text().toStdString());
+  const nif::FlagsChange r = nif::ChangeFlags(
+      state_, txtFlags->property(kTag).toString().toStdString(), txtFlags->text().toStdString());
   if (r.disable) {
     cmdFlags->setEnabled(false);
     return;
@@ -401,9 +410,9 @@ void Form1::cmdFlags_Click() {
 void Form1::cmdSave_Click() {
   const std::filesystem::path path = nif::MeshPath(state_);
   if (FileHasContent(path) == kSet) {
-    const auto answer =
-        box_(Box{QMessageBox::Question, QStringLiteral("Ein Mesh mit diesem Namen existiert bereits"),
-                 QStringLiteral("Soll das existierende Mesh überschrieben werden?"), true});
+    const auto answer = box_(
+        Box{QMessageBox::Question, QStringLiteral("Ein Mesh mit diesem Namen existiert bereits"),
+            QStringLiteral("Soll das existierende Mesh überschrieben werden?"), true});
     if (answer != QMessageBox::Ok) {
       txtMeshName->setText(QStringLiteral("NeuerName"));
       txtMeshName->setFocus();

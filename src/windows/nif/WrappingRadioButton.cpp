@@ -14,11 +14,13 @@ void WrappingRadioButton::paintEvent(QPaintEvent*) {
   p.drawControl(QStyle::CE_RadioButton, opt);
   const QRect indicator = style()->subElementRect(QStyle::SE_RadioButtonIndicator, &opt, this);
   const QRect textRect(indicator.right() + 5, 0, width() - indicator.right() - 5, height());
-  p.setPen(palette().color(isEnabled() ? QPalette::Active : QPalette::Disabled,
-                           QPalette::WindowText));
+  p.setPen(
+      palette().color(isEnabled() ? QPalette::Active : QPalette::Disabled, QPalette::WindowText));
   p.drawText(textRect, Qt::AlignLeft | Qt::AlignVCenter | Qt::TextWordWrap, caption);
 }
 
-bool WrappingRadioButton::hitButton(const QPoint& pos) const { return rect().contains(pos); }
+bool WrappingRadioButton::hitButton(const QPoint& pos) const {
+  return rect().contains(pos);
+}
 
 }  // namespace kel

@@ -13,7 +13,8 @@ using test::TwoGroups;
 ConverterState Built(bool byGroups = false) {
   ConverterState s = Prepared(TwoGroups(byGroups));
   if (byGroups) s.marks[3].collision = kSet;
-  EXPECT_TRUE(BuildMesh(s, byGroups ? CollisionMode::kByGroups : CollisionMode::kNone, "Zwei").planned);
+  EXPECT_TRUE(
+      BuildMesh(s, byGroups ? CollisionMode::kByGroups : CollisionMode::kNone, "Zwei").planned);
   return s;
 }
 
@@ -26,13 +27,17 @@ TEST(ShowBlock, LinesOfEachKind) {
     Lines lines;
     bool editable;
   } cases[] = {
-      {"Header", {"NetImmerse File, Format Version 4.0.0.2", "Version:  4.0.0.2", "Blocks: 12"}, false},
+      {"Header",
+       {"NetImmerse File, Format Version 4.0.0.2", "Version:  4.0.0.2", "Blocks: 12"},
+       false},
       {"Footer", {"Footer 01000000 00000000"}, false},
       {"0000 NiNode",
-       {"Zwei", "Flags: 10", "Properties0", "Children 4", "Child -1", "Child 1", "Child 4", "Child 9"},
+       {"Zwei", "Flags: 10", "Properties0", "Children 4", "Child -1", "Child 1", "Child 4",
+        "Child 9"},
        true},
       {"0004 NiTriShape",
-       {"Tri Zwei 1", "Flags: 4", "nProps 2", "Prop 1: 5", "Prop 2: 7", "Data-> 8"}, true},
+       {"Tri Zwei 1", "Flags: 4", "nProps 2", "Prop 1: 5", "Prop 2: 7", "Data-> 8"},
+       true},
       {"0005 NiTexProp", {"Source->6"}, false},
       {"0006 NiSourceTex", {"stein.bmp"}, false},
       {"0003 NiTriData",
@@ -48,21 +53,30 @@ TEST(ShowBlock, LinesOfEachKind) {
     EXPECT_EQ(d.editable, c.editable) << c.entry;
     EXPECT_EQ(d.tag, c.editable ? std::string(c.entry, 4) : "(keine)") << c.entry;
   }
-  EXPECT_EQ(ShowBlock(s, "0009 RCNode").tooltip, "Für RCNodes werden meist Flag-Werte von 3 eingesetzt");
+  EXPECT_EQ(ShowBlock(s, "0009 RCNode").tooltip,
+            "Für RCNodes werden meist Flag-Werte von 3 eingesetzt");
   EXPECT_EQ(ShowBlock(s, "0000 NiNode").flagsText, "10");
 }
 
 TEST(ShowBlock, MaterialValues) {
   ConverterState s = Built();
   const BlockDetails d = ShowBlock(s, "0002 NiMatProp", U',');
-  const Lines want = {"Material #0001",   "Flags: 1",
-                      "Ambient R: 0,25",  "Ambient G: 0,375",
-                      "Ambient B: 0,5",   "Diffuse R: 0,3125",
-                      "Diffuse G: 0,25",  "Diffuse B: 0,75",
-                      "Specular R: 0,125", "Specular G: 0,375",
-                      "Specular B: 0,625", "Emissive R: 0",
-                      "Emissive G: 0,03125", "Emissive B: 0,0625",
-                      "Gloss (v. Emissive Alpha): 0,875", "Alpha (v. Ambient Alpha): 0,5"};
+  const Lines want = {"Material #0001",
+                      "Flags: 1",
+                      "Ambient R: 0,25",
+                      "Ambient G: 0,375",
+                      "Ambient B: 0,5",
+                      "Diffuse R: 0,3125",
+                      "Diffuse G: 0,25",
+                      "Diffuse B: 0,75",
+                      "Specular R: 0,125",
+                      "Specular G: 0,375",
+                      "Specular B: 0,625",
+                      "Emissive R: 0",
+                      "Emissive G: 0,03125",
+                      "Emissive B: 0,0625",
+                      "Gloss (v. Emissive Alpha): 0,875",
+                      "Alpha (v. Ambient Alpha): 0,5"};
   EXPECT_EQ(d.lines, want);
   EXPECT_EQ(d.tooltip, "In NiMaterialProperty findet man meistens Flag-Werte von 1");
 }
@@ -82,8 +96,8 @@ TEST(ChangeFlags, AcceptsSigned16BitNumbersOnly) {
     bool accepted;
     std::int16_t value;
   } cases[] = {
-      {"12", true, 12},  {"-32768", true, -32768}, {"32767", true, 32767}, {" 7 ", true, 7},
-      {"32768", false, 0}, {"-32769", false, 0}, {"abc", false, 0}, {"", false, 0},
+      {"12", true, 12},    {"-32768", true, -32768}, {"32767", true, 32767}, {" 7 ", true, 7},
+      {"32768", false, 0}, {"-32769", false, 0},     {"abc", false, 0},      {"", false, 0},
       {"1e3", false, 0},   {"12x", false, 0},
   };
   for (const auto& c : cases) {

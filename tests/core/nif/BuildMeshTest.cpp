@@ -11,7 +11,9 @@ using test::Prepared;
 using test::TestPicture;
 using test::TwoGroups;
 
-std::vector<std::int16_t> Kinds(const MeshPlan& p) { return p.blockKind; }
+std::vector<std::int16_t> Kinds(const MeshPlan& p) {
+  return p.blockKind;
+}
 
 TEST(BuildMesh, WithoutCollision) {
   ConverterState s = Prepared(TwoGroups());
@@ -39,11 +41,10 @@ TEST(BuildMesh, WithoutCollision) {
   EXPECT_EQ(p.MaterialOf(7)->colours, test::SampleMaterial(0.5f));
   EXPECT_EQ(r.blockCountText, "Blocks: 9");
   EXPECT_EQ(r.saveCaption, "5. Zwei.nif speichern");
-  EXPECT_EQ(r.blockList,
-            (std::vector<std::string>{"Header", "0000 NiNode", "0001 NiTriShape", "0002 NiMatProp",
-                                      "0003 NiTriData", "0004 NiTriShape", "0005 NiTexProp",
-                                      "0006 NiSourceTex", "0007 NiMatProp", "0008 NiTriData",
-                                      "Footer"}));
+  EXPECT_EQ(r.blockList, (std::vector<std::string>{
+                             "Header", "0000 NiNode", "0001 NiTriShape", "0002 NiMatProp",
+                             "0003 NiTriData", "0004 NiTriShape", "0005 NiTexProp",
+                             "0006 NiSourceTex", "0007 NiMatProp", "0008 NiTriData", "Footer"}));
 }
 
 TEST(BuildMesh, AllVisibleHasOnlyTheShapesAsChildren) {
@@ -230,7 +231,8 @@ TEST(BuildMesh, ShapeDataMatchesTheLiteralScanOnRandomPictures) {
     // Triangles use only vertices of their own group.
     std::vector<std::vector<std::int32_t>> byGroup(static_cast<std::size_t>(groups) + 1);
     for (int v = 0; v < verts; ++v)
-      byGroup[static_cast<std::size_t>(tp.vertices[static_cast<std::size_t>(v)].group)].push_back(v + 1);
+      byGroup[static_cast<std::size_t>(tp.vertices[static_cast<std::size_t>(v)].group)].push_back(
+          v + 1);
     for (int t = 0; t < 300; ++t) {
       const auto g = next(groups + 1);
       const auto& pool = byGroup[g];
@@ -241,8 +243,10 @@ TEST(BuildMesh, ShapeDataMatchesTheLiteralScanOnRandomPictures) {
     }
     ConverterState s = Prepared(tp);
     if (s.pictureReady != kSet) continue;
-    for (std::int32_t g = 1; g <= groups; ++g) s.marks[static_cast<std::size_t>(g)].collision = ToFlag(next(3) == 0);
-    const BuildResult r = BuildMesh(s, next(2) ? CollisionMode::kByGroups : CollisionMode::kNone, "Zufall");
+    for (std::int32_t g = 1; g <= groups; ++g)
+      s.marks[static_cast<std::size_t>(g)].collision = ToFlag(next(3) == 0);
+    const BuildResult r =
+        BuildMesh(s, next(2) ? CollisionMode::kByGroups : CollisionMode::kNone, "Zufall");
     if (!r.planned) continue;
     for (const ShapeDataBlock& d : s.plan.shapeData) {
       const ShapeDataBlock want = test::LiteralShapeData(s, d.group);

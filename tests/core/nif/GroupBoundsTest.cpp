@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "PictureBuilder.h"
+#include "TempFolder.h"
 #include "nif/ConversionLoad.h"
 #include "nif/FileChoice.h"
 #include "nif/GroupBounds.h"
@@ -58,8 +59,8 @@ TEST(GroupBounds, OnePassGivesTheResultsOfTheScanPerGroup) {
     for (int g = 1; g <= groups; ++g) tp.groups.push_back({"G" + std::to_string(g)});
     for (int t = 0; t < 60; ++t) {
       auto c = [&] { return (static_cast<double>(next(2001)) - 1000) / 8; };
-      tp.AddTriangle(static_cast<std::int32_t>(next(groups + 1)), c(), c(), c(), c(), c(), c(),
-                     c(), c(), c());
+      tp.AddTriangle(static_cast<std::int32_t>(next(groups + 1)), c(), c(), c(), c(), c(), c(), c(),
+                     c(), c());
       if (next(4) == 0) tp.triangles.back().deleted = -1;
     }
     ConverterState one = Loaded(tp);
@@ -92,24 +93,25 @@ TEST(MeshNameFor, CutsAndChecksTheName) {
 TEST(ChooseFile, ListsGroupsWithMembersAndProposesTheName) {
   TestPicture tp;
   tp.name = std::string(30, 'z');
-  tp.groups.push_back({"Leer"});                         // 1: no members
-  tp.groups.push_back({"Bunt", "holz.bmp"});             // 2: textured
-  tp.groups.push_back({"Grau"});                         // 3: untextured
+  tp.groups.push_back({"Leer"});              // 1: no members
+  tp.groups.push_back({"Bunt", "holz.bmp"});  // 2: textured
+  tp.groups.push_back({"Grau"});              // 3: untextured
   tp.AddTriangle(2, 0, 0, 0, 1, 0, 0, 0, 1, 0);
   tp.AddTriangle(3, 0, 0, 0, 1, 0, 0, 0, 1, 0);
-  tp.AddTriangle(0, 0, 0, 0, 1, 0, 0, 0, 1, 0);          // "ungruppiert" with a member
+  tp.AddTriangle(0, 0, 0, 0, 1, 0, 0, 0, 1, 0);  // "ungruppiert" with a member
   ConverterState s;
   FileChoice c = ChooseFilePath(s, "x.Vx3", "");
   EXPECT_EQ(c.code, 5);
   EXPECT_EQ(c.summary, "Fehler (5) beim Laden der Datei 'x.Vx3'");
 
-  const auto path = std::filesystem::temp_directory_path() / "kelvari-nif-choose.Vx3";
+  test::TempFolder folder;
+  const auto path = folder.path() / "z.Vx3";
   test::WriteFile(path.string(), tp.Bytes());
   c = ChooseFilePath(s, "z.Vx3", path);
-  std::filesystem::remove(path);
   ASSERT_TRUE(c.ready);
   EXPECT_EQ(s.pictureReady, kSet);
-  EXPECT_EQ(c.summary, "Bild '" + std::string(30, 'z') + "' geladen\r\nGruppen:3\r\nDreiecke:3\r\nVertizen:9");
+  EXPECT_EQ(c.summary,
+            "Bild '" + std::string(30, 'z') + "' geladen\r\nGruppen:3\r\nDreiecke:3\r\nVertizen:9");
   EXPECT_EQ(c.meshName, std::string(28, 'z'));
   EXPECT_EQ(s.picture.name, std::string(28, 'z'));
   EXPECT_EQ(c.collisionCandidates, (std::vector<std::string>{"ungruppiert", "Grau"}));
@@ -128,12 +130,9 @@ TEST(ChooseFile, EmptyPicturesAreRefused) {
   } cases[] = {{noTriangles, "Das Bild enthält keine Dreiecke!"},
                {noGroups, "Das Bild enthält keine Gruppen!"}};
   for (const auto& c : cases) {
-    const auto path = std::filesystem::temp_directory_path() / "kelvari-nif-empty.Vx3";
-    test::WriteFile(path.string(), c.picture.Bytes());
     ConverterState s;
     s.pictureReady = kSet;
-    FileChoice r = ChooseFilePath(s, "e.Vx3", path);
-    std::filesystem::remove(path);
+    FileChoice r = ChooseFileBytes(s, "e.Vx3", c.picture.Bytes());
     ASSERT_TRUE(r.message.has_value());
     EXPECT_EQ(r.message->title, "Leeres Bild");
     EXPECT_EQ(r.message->text, c.text);

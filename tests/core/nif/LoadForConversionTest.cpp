@@ -67,7 +67,9 @@ TEST(LoadForConversion, NoNameCheck) {
 // before stays.
 TEST(LoadForConversion, BrokenFilesGiveTheirStepAndKeepThePicture) {
   const std::vector<std::uint8_t> good = TwoGroups().Bytes();
-  auto cut = [&](std::size_t n) { return std::vector<std::uint8_t>(good.begin(), good.begin() + n); };
+  auto cut = [&](std::size_t n) {
+    return std::vector<std::uint8_t>(good.begin(), good.begin() + n);
+  };
   auto patchI32 = [&](std::size_t at, std::int32_t v) {
     auto b = good;
     std::memcpy(b.data() + at, &v, 4);

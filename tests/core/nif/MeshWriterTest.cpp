@@ -94,7 +94,8 @@ std::string Hex(const std::vector<std::uint8_t>& b) {
   std::ostringstream o;
   for (std::size_t i = 0; i < b.size(); ++i) {
     static const char* digits = "0123456789abcdef";
-    o << digits[b[i] >> 4] << digits[b[i] & 15] << ((i % 16 == 15 || i + 1 == b.size()) ? "\n" : " ");
+    o << digits[b[i] >> 4] << digits[b[i] & 15]
+      << ((i % 16 == 15 || i + 1 == b.size()) ? "\n" : " ");
   }
   return o.str();
 }

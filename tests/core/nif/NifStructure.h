@@ -28,9 +28,9 @@ struct NifBlock {
   std::int16_t flags = 0;
   std::vector<std::int32_t> properties;
   std::vector<std::int32_t> children;
-  std::int32_t data = -1;    // shape: its data block
-  std::int32_t source = -1;  // texturing property: its source texture
-  std::string textureFile;   // source texture
+  std::int32_t data = -1;      // shape: its data block
+  std::int32_t source = -1;    // texturing property: its source texture
+  std::string textureFile;     // source texture
   std::vector<float> colours;  // material: the 14 written values
   NifShapeData shape;
 };

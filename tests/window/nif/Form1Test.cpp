@@ -19,7 +19,9 @@
 #include "TempFolder.h"
 
 QT_BEGIN_NAMESPACE
-inline void PrintTo(const QString& s, std::ostream* os) { *os << '"' << s.toStdString() << '"'; }
+inline void PrintTo(const QString& s, std::ostream* os) {
+  *os << '"' << s.toStdString() << '"';
+}
 inline void PrintTo(const QStringList& l, std::ostream* os) {
   *os << '{' << l.join(QStringLiteral("|")).toStdString() << '}';
 }
@@ -86,7 +88,9 @@ class Form1Test : public ::testing::Test {
     for (int i = 0; i < l->count(); ++i) out << l->item(i)->text();
     return out;
   }
-  void Click(const char* button) { QTest::mouseClick(Get<QAbstractButton>(button), Qt::LeftButton); }
+  void Click(const char* button) {
+    QTest::mouseClick(Get<QAbstractButton>(button), Qt::LeftButton);
+  }
 
   test::TempFolder folder;
   std::unique_ptr<Form1> form;
@@ -117,12 +121,15 @@ TEST_F(Form1Test, ControlsTextsPlacesAndStartState) {
       {"Label2",
        "3d-Bilder sollten bereinigt und vorsortiert sein. Ungruppiert' kann für die Kollision "
        "verwendet werden aber kommt sonst nicht mit in das erstellte Mesh!",
-       {0, 3360, 6915, 1815}, true},
+       {0, 3360, 6915, 1815},
+       true},
       {"Label5", "kontrollieren...", {10920, 60, 3195, 255}, true},
       {"Check1", "hat Kollision", {120, 300, 1635, 315}, true},
       {"Option1(0)", "kollidiert mit allen sichtbaren Gruppen", {120, 660, 3615, 315}, false},
-      {"Option1(1)", "folgende Gruppen legen die Kollision fest und werden dabei unsichtbar:",
-       {120, 960, 3495, 555}, false},
+      {"Option1(1)",
+       "folgende Gruppen legen die Kollision fest und werden dabei unsichtbar:",
+       {120, 960, 3495, 555},
+       false},
       {"Command2", "4. Nif konstruieren", {6960, 4260, 3855, 435}, false},
       {"Command1", "Beenden", {6960, 4740, 7155, 435}, true},
       {"cmdFlags", "evtl. Flags ändern", {11700, 3960, 2415, 255}, false},
@@ -306,8 +313,8 @@ TEST_F(Form1Test, BuildShowAndEditBlocks) {
   EXPECT_EQ(blocks.back(), "Footer");
 
   ChooseBlock("0004 NiTriShape");
-  EXPECT_EQ(Lines("List3"),
-            (QStringList{"Tri Zwei 1", "Flags: 4", "nProps 2", "Prop 1: 5", "Prop 2: 7", "Data-> 8"}));
+  EXPECT_EQ(Lines("List3"), (QStringList{"Tri Zwei 1", "Flags: 4", "nProps 2", "Prop 1: 5",
+                                         "Prop 2: 7", "Data-> 8"}));
   auto* flags = Get<QLineEdit>("txtFlags");
   EXPECT_EQ(flags->text(), "4");
   EXPECT_EQ(flags->property("tag").toString(), "0004");
