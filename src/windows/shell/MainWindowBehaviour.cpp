@@ -108,7 +108,8 @@ bool MainWindowBehaviour::Place(frmKelvari& w) {
     if (r.height > 0 && r.height <= sh) height = r.height;
     if (r.top >= 0 && r.top <= sh - height) top = r.top;
   }
-  w.setGeometry(Px(left), Px(top), Px(width), Px(height));
+  w.move(Px(left), Px(top));
+  w.resize(Px(width), Px(height));
   const QColor control = ToolWindow::FromBgr(app_.view.colours[kColourControlBack]);
   for (QPushButton* b : buttons_) ToolWindow::PaintWidget(b, control);
   ToolWindow::PaintWidget(frame_, ToolWindow::FromBgr(app_.view.colours[kColourWindowBack]));

@@ -1,0 +1,257 @@
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QGuiApplication>
+#include <QLabel>
+#include <QLocale>
+#include <QScreen>
+#include <QPushButton>
+
+#include "EditorWindows.h"
+#include "MainWindowBehaviour.h"
+#include "frmMenu.h"
+#include "frmStatusbalken.h"
+#include "shell/FocusNavigation.h"
+
+namespace kel::test {
+namespace {
+
+TEST(MenuWindow, ButtonsAndHelpTextsNameThePhysicalButtons) {
+  EditorWindows e;
+  frmMenu& menu = e.Get<frmMenu>("Menu");
+  const char* captions[] = {"Datei", "Bearbeiten", "Ansicht", "", "", "Raster",
+                            "Gruppen", "Dreiecke", "Vertizen", "Ablage", "Ende"};
+  for (int k = 0; k < 11; ++k) {
+    auto* b = menu.findChildren<QPushButton*>("cmdMenu").value(k);
+    ASSERT_NE(b, nullptr);
+    EXPECT_EQ(b->text(), QString::fromUtf8(captions[k]));
+  }
+  EXPECT_EQ(menu.PanelText(2), "Button 9 für Menu");
+  e.app.shell.buttonMap[9] = 4;
+  e.app.shell.buttonMap[6] = 7;
+  EXPECT_EQ(menu.HelpText(3), "Macht letzte Änderungen rückgängig (=Buttons 8+5)");
+  EXPECT_EQ(menu.HelpText(5),
+            "Einstellen ob und in welchen Abständen der Zeiger einrastet (=Buttons 8+5)");
+  EXPECT_EQ(menu.HelpText(7), "Anzeigen und Bearbeiten der Dreiecke (=Button 10)");
+  menu.Focus("cmdMenu", 8);
+  EXPECT_EQ(e.app.activeWindow, "Menu");
+  EXPECT_EQ(menu.FocusIndex(), 8);
+  EXPECT_EQ(menu.PanelText(2), "Liste der Vertizen einblenden (=Button 3)");
+  e.main->FocusView();
+  EXPECT_EQ(menu.PanelText(2), "Button 5 für Menu") << "losing the focus names the menu button";
+}
+
+TEST(MenuWindow, EndRequestAsksWithdrawsAndEnds) {
+  EditorWindows e;
+  frmMenu& menu = e.Get<frmMenu>("Menu");
+  menu.Focus("cmdMenu", 10);
+  menu.Press("cmdMenu", 10);
+  EXPECT_TRUE(IsSet(e.app.shell.endRequested));
+  EXPECT_EQ(e.app.statusText, "Nochmals drücken um wirklich zu beenden");
+  EXPECT_EQ(menu.PanelText(2),
+            "OK-Button (2) für Ende,  Menu-Button (9) oder Steuerkreuz zum Abbrechen");
+  e.Hat(9000);
+  menu.BewegeFokus();
+  EXPECT_FALSE(IsSet(e.app.shell.endRequested));
+  EXPECT_EQ(e.app.statusText, "abgebrochen");
+  EXPECT_EQ(menu.FocusIndex(), 10) << "withdrawing moves nothing";
+  menu.Press("cmdMenu", 10);
+  menu.Press("cmdMenu", 10);
+  EXPECT_FALSE(IsSet(e.app.shell.running));
+}
+
+TEST(MenuWindow, ClosingTheMainWindowTwiceEndsAndAMenuButtonWithdraws) {
+  EditorWindows e;
+  frmMenu& menu = e.Get<frmMenu>("Menu");
+  e.main->close();
+  EXPECT_EQ(e.app.statusText, "Wirklich Ende? Nochmal zum Bestätigen bitte...");
+  EXPECT_TRUE(IsSet(e.app.shell.running));
+  menu.Focus("cmdMenu", 2);
+  EXPECT_EQ(e.app.statusText, "abgebrochen");
+  EXPECT_FALSE(IsSet(e.app.shell.endRequested));
+  e.main->close();
+  e.main->close();
+  EXPECT_FALSE(IsSet(e.app.shell.running));
+}
+
+TEST(MenuWindow, PadMovesAlongTheRowWithWrapAndDownGoesToTheView) {
+  EditorWindows e;
+  frmMenu& menu = e.Get<frmMenu>("Menu");
+  menu.Focus("cmdMenu", 10);
+  e.Hat(9000);
+  menu.BewegeFokus();
+  EXPECT_EQ(menu.FocusIndex(), 0);
+  e.Hat(27000);
+  menu.BewegeFokus();
+  EXPECT_EQ(menu.FocusIndex(), 10);
+  e.Hat(0);
+  menu.BewegeFokus();
+  EXPECT_EQ(e.app.activeWindow, "Menu");
+  e.Hat(18000);
+  menu.BewegeFokus();
+  EXPECT_EQ(e.app.activeWindow, "Bild");
+}
+
+TEST(MenuWindow, StatusPanelsFollowTheStatusLine) {
+  EditorWindows e;
+  frmMenu& menu = e.Get<frmMenu>("Menu");
+  menu.SetHelp("Hilfe");
+  SetStatus(e.app, "Bild Aaa geladen");
+  menu.Timer1Tick();
+  EXPECT_EQ(menu.PanelText(2), "Bild Aaa geladen");
+  SetStatus(e.app, "Kamera ganz nah");
+  menu.Timer1Tick();
+  EXPECT_EQ(menu.PanelText(2), "Bild Aaa geladen") << "camera texts never reach panel 2";
+  SetStatus(e.app, "kurz");
+  menu.Timer1Tick();
+  EXPECT_EQ(menu.PanelText(2), "Bild Aaa geladen") << "five characters never replace it";
+  SetStatus(e.app, "");
+  menu.Timer1Tick();
+  menu.Timer1Tick();
+  EXPECT_EQ(menu.PanelText(2), "Bild Aaa geladen");
+  menu.Timer1Tick();
+  EXPECT_EQ(menu.PanelText(2), "Hilfe") << "back to the help text two seconds after";
+
+  EXPECT_EQ(menu.PanelText(1), "Unbenannt");
+  e.app.unsavedChanges = kSet;
+  e.app.picture.centre = {1.5, -2, 0.25};
+  menu.Timer1Tick();
+  EXPECT_EQ(menu.PanelText(1), "Unbenannt*");
+  const QString dec = QLocale().decimalPoint();
+  EXPECT_EQ(menu.PanelText(3), "1" + dec + "5000");
+  EXPECT_EQ(menu.PanelText(4), "-2" + dec + "0000");
+  EXPECT_EQ(menu.PanelText(5), "0" + dec + "2500");
+}
+
+TEST(MenuWindow, InformationLabelShowsTheMode) {
+  struct Row {
+    const char* what;
+    void (*set)(AppState&);
+    const char* text;
+  } rows[] = {
+      {"nothing", [](AppState&) {}, ""},
+      {"texel", [](AppState& a) { a.activeWindow = "Texel"; }, "Texturieren"},
+      {"selection holding", [](AppState& a) { a.cursor.active = a.cursor.verticesHeld = kSet; },
+       "Auswählen (F)"},
+      {"held", [](AppState& a) { a.cursor.verticesHeld = kSet; }, "(Festhalten)"},
+      {"piece at pointer", [](AppState& a) { a.piece.active = a.piece.followsPointer = kSet; },
+       "Einsetzen (F)"},
+      {"cut box without storage window", [](AppState& a) { a.cutBox.active = kSet; },
+       "Ausschneiden"},
+      {"grid", [](AppState& a) {
+         a.newTriangle.cornersActive = kSet;
+         a.newTriangle.shape = 4;
+         a.newTriangle.optionValue[7] = 3;
+         a.newTriangle.optionValue[8] = 2;
+       }, "Gitter 3x2"},
+      {"glyph bitmap", [](AppState& a) {
+         a.newTriangle.cornersActive = kSet;
+         a.newTriangle.shape = 6;
+         a.newTriangle.glyphCode = 32;
+       }, "Zeichen: BMP"},
+  };
+  for (const auto& r : rows) {
+    SCOPED_TRACE(r.what);
+    EditorWindows e;
+    frmMenu& menu = e.Get<frmMenu>("Menu");
+    r.set(e.app);
+    menu.Timer1Tick();
+    EXPECT_EQ(menu.InfoText(), QString::fromUtf8(r.text));
+  }
+}
+
+TEST(MenuWindow, UndoRightAfterStartAndMissingWindowsSaySo) {
+  EditorWindows e;
+  frmMenu& menu = e.Get<frmMenu>("Menu");
+  menu.Press("cmdMenu", 3);
+  EXPECT_EQ(e.app.statusText, "Es gibt kein Bild mehr vor diesem");
+  EXPECT_EQ(e.reporter.beeps, 1);
+  menu.Press("cmdMenu", 6);
+  EXPECT_EQ(e.app.statusText, "Das Fenster 'Gruppen' gibt es in dieser Version noch nicht");
+  menu.Press("cmdMenu", 7);
+  EXPECT_EQ(e.app.statusText, "Es gibt keine Dreiecke");
+  menu.Press("cmdMenu", 0);
+  EXPECT_EQ(e.app.activeWindow, "Datei");
+}
+
+TEST(ProgressWindow, BarGrowsWithThePercentage) {
+  EditorWindows e;
+  ASSERT_NE(e.app.reporter, &e.reporter) << "the menu puts the progress window in place";
+  frmStatusbalken w(e.app, e.main.get());
+  w.Load("Titel");
+  EXPECT_EQ(w.BarWidthTwips(), 15);
+  w.SetzeProzent(50);
+  EXPECT_EQ(w.BarWidthTwips(), 2917);
+  w.SetzeProzent(100);
+  EXPECT_EQ(w.BarWidthTwips(), 5835);
+}
+
+// Dispatch and navigation through the real windows: window, focus index, modifiers -> what
+// gets the focus.
+TEST(RealWindows, ButtonsAndPadMoveBetweenViewMenuAndFileWindow) {
+  EditorWindows e;
+  e.app.activeWindow = "Bild";
+  ButtonMenu(e.app);
+  EXPECT_EQ(e.app.activeWindow, "Menu");
+  ButtonAktion(e.app);  // "Datei" has the menu's focus
+  EXPECT_EQ(e.app.activeWindow, "Datei");
+  ButtonVerwerfen(e.app);  // "Weg damit"
+  EXPECT_EQ(e.app.activeWindow, "Bild");
+  EXPECT_FALSE(e.registry->Find("Datei")->IsLoaded());
+
+  e.app.commands.padArmed = kSet;
+  e.Hat(0);
+  SteuerkreuzAuswerten(e.app);  // up in the view: the menu
+  EXPECT_EQ(e.app.activeWindow, "Menu");
+  e.app.activeWindow = "Datei";  // named active but not loaded
+  e.app.commands.padArmed = kSet;
+  SteuerkreuzAuswerten(e.app);
+  EXPECT_EQ(e.app.statusText, "Fehler bei POV-Abfrage Datei --- 0");
+  EXPECT_TRUE(e.registry->Find("Datei")->IsLoaded());
+  EXPECT_EQ(e.app.activeWindow, "Datei");
+}
+
+TEST(RealWindows, TexelLockKeepsTheFocus) {
+  EditorWindows e;
+  frmMenu& menu = e.Get<frmMenu>("Menu");
+  e.app.activeWindow = "Texel";
+  menu.Focus("cmdMenu", 4);
+  EXPECT_EQ(e.app.activeWindow, "Texel");
+  e.main->FocusView();
+  EXPECT_EQ(e.app.activeWindow, "Texel");
+}
+
+TEST(CommandFrame, ShowsHidesAndRunsItsCommands) {
+  EditorWindows e;
+  auto* b = dynamic_cast<MainWindowBehaviour*>(&e.main->behaviour());
+  ASSERT_NE(b, nullptr);
+  b->ShowCommandFrame(*e.main, QPoint(10, 10));
+  EXPECT_TRUE(b->CommandFrame()->isVisible());
+  EXPECT_GE(b->CommandFrame()->x(), 0) << "kept inside the window";
+  e.main->Focus("cmdRausHier", 2);
+  EXPECT_EQ(e.app.activeWindow, "Bild");
+  EXPECT_EQ(e.main->FocusIndex(), 7);
+  e.main->Press("cmdRausHier", 2);  // "Auswahl"
+  EXPECT_TRUE(IsSet(e.app.cursor.active));
+  EXPECT_FALSE(b->CommandFrame()->isVisible());
+  const char* captions[] = {"Action!", "Verwerfen", "Auswahl", "Halten", "Weg damit"};
+  for (int k = 0; k < 5; ++k) EXPECT_EQ(b->FrameButton(k)->text(), captions[k]);
+}
+
+TEST(MainWindow, PlacementWithoutAndWithAStoredPlace) {
+  {
+    EditorWindows e;
+    const QRect s = QGuiApplication::primaryScreen()->geometry();
+    EXPECT_EQ(ToolWindow::PixelsToTwips(e.main->y()), 810);
+    EXPECT_NEAR(ToolWindow::PixelsToTwips(e.main->width()),
+                ToolWindow::PixelsToTwips(s.width()) * 4 / 5 + 135, 15);
+  }
+  EditorWindows e;  // a stored place that fits is taken
+  e.app.commands.Record("Bild") = WindowRecord{0, 1500, 3000, 6000, 4500};
+  e.main->behaviour().Place(*e.main);
+  EXPECT_NEAR(ToolWindow::PixelsToTwips(e.main->x()), 1500, 15);
+  EXPECT_NEAR(ToolWindow::PixelsToTwips(e.main->width()), 6000, 15);
+}
+
+}  // namespace
+}  // namespace kel::test
