@@ -141,6 +141,35 @@ TEST(ChooseFile, EmptyPicturesAreRefused) {
   }
 }
 
+// Centres beyond what four-decimal rounding can hold (only a foreign file has them) are
+// reported as a failed reading instead of ending the program: the member lists' centre fails
+// first; a group whose triangles' centroids fit but whose vertex box does not fails in the
+// group bounds.
+TEST(ChooseFile, CoordinatesBeyondRoundingAreAReadError) {
+  TestPicture far;
+  far.groups.push_back({"Fern"});
+  far.groups.push_back({"Gegenueber"});
+  far.AddTriangle(1, 3e5, 0, 0, 3e5, 1, 0, 3e5, 0, 1);
+  far.AddTriangle(2, -3e5, 0, 0, -3e5, 1, 0, -3e5, 0, 1);
+  TestPicture wide;
+  wide.groups.push_back({"Breit"});
+  wide.groups.push_back({"Gegenueber"});
+  wide.AddTriangle(1, 0, 0, 0, 0, 1, 0, 4.5e5, 0, 0);
+  wide.AddTriangle(2, 0, 0, 0, 0, 1, 0, -4.5e5, 0, 0);
+  const struct {
+    TestPicture picture;
+    std::int32_t code;
+  } cases[] = {{far, 26}, {wide, 25}};
+  for (const auto& c : cases) {
+    ConverterState s;
+    const FileChoice r = ChooseFileBytes(s, "fern.Vx3", c.picture.Bytes());
+    EXPECT_EQ(r.code, c.code);
+    EXPECT_EQ(r.summary, "Fehler (" + std::to_string(c.code) + ") beim Laden der Datei 'fern.Vx3'");
+    EXPECT_FALSE(r.ready);
+    EXPECT_EQ(s.pictureReady, kClear);
+  }
+}
+
 TEST(GroupInfoText, ShowsCollisionOnlyInTheModeByGroups) {
   TestPicture tp;
   tp.groups.push_back({"Kiste", "(keine)"});
