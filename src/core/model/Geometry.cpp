@@ -68,15 +68,7 @@ ScreenRect MakeScreenRect(float left, float right, float top, float bottom) {
   return {r(left), r(top), r(right), r(bottom)};
 }
 
-double Round4(double a) {
-  if (a == 0 || std::isnan(a)) return 0;
-  const double t = a > 0 ? 10000 * (a + 0.00001) : 10000 * (a - 0.00001);
-  const double n = RoundHalfEven(t);
-  if (!(n >= std::numeric_limits<std::int32_t>::min() &&
-        n <= std::numeric_limits<std::int32_t>::max()))
-    throw RoundingOverflow();
-  return n / 10000;
-}
+void ThrowRoundingOverflow() { throw RoundingOverflow(); }
 
 float RoundSingle(double a, Flag truncate) {
   if (truncate == kSet) return static_cast<float>(std::trunc(a * 1000000) * 0.000001);

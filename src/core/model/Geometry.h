@@ -5,6 +5,7 @@
 // per-degree sine and cosine table and the rotation by whole degrees.
 
 #include <array>
+#include <cmath>
 #include <cstdint>
 #include <stdexcept>
 #include <utility>
@@ -74,8 +75,9 @@ RenderVertex ToRenderVertex(const VertexData& d);
 // Note the argument order: left, right, top, bottom.
 ScreenRect MakeScreenRect(float left, float right, float top, float bottom);
 
-// Rounds to four decimals; throws RoundingOverflow beyond the 32-bit range.
-double Round4(double a);
+// Rounds to four decimals; throws RoundingOverflow beyond the 32-bit range. Inline: it runs for
+// every value of every vertex a bulk operation touches.
+inline double Round4(double a);
 // Four decimals, or truncated to six decimals when truncate is set (-1).
 float RoundSingle(double a, Flag truncate = kClear);
 double Distance(const Vec3d& p, const Vec3d& q);
@@ -91,5 +93,22 @@ const DegreeTable& Degrees();
 void SetRotation(RotationMatrix& m, std::int16_t& alpha, std::int16_t& beta, std::int16_t& gamma);
 Vec3d RotatePoint(const RotationMatrix& m, const Vec3d& v);
 VertexData RotateVertexData(const RotationMatrix& m, const VertexData& d);
+
+[[noreturn]] void ThrowRoundingOverflow();
+
+// 10000 * (a +- 0.00001), to the nearest integer with halves to even: adding and taking away
+// 1.5 * 2^52 leaves exactly that integer, because doubles of that size have no fraction bits and
+// the addition rounds to nearest, halves to even (the program never changes the rounding mode).
+// No library call and no branch on the value, whose sign and rest are as good as random in a
+// picture. Zero needs no case of its own: it comes out as +0, as does everything that rounds
+// to 0.
+inline double Round4(double a) {
+  if (a != a) return 0;  // not a number
+  const double t = 10000 * (a + std::copysign(0.00001, a));
+  constexpr double kShift = 6755399441055744.0;  // 1.5 * 2^52
+  const double n = (t + kShift) - kShift;
+  if (!(n >= -2147483648.0 && n <= 2147483647.0)) ThrowRoundingOverflow();
+  return n / 10000;
+}
 
 }  // namespace kel

@@ -1,9 +1,11 @@
 #pragma once
 
 // An open-addressing hash table of record indices. The records hold the keys themselves, so the
-// table stores nothing but 32-bit indices; each operation takes the key's hash and a test that
-// tells whether a stored index carries the key asked for. Used to find vertices by exact values
-// without scanning the vertex array.
+// table stores only 32-bit indices, each with 32 bits of its key's hash: a probe looks at a
+// record only when those bits agree, which keeps the scattered reads of records to about one
+// per lookup. Each operation takes the key's hash and a test that tells whether a stored index
+// carries the key asked for. Used to find vertices by exact values without scanning the vertex
+// array.
 
 #include <bit>
 #include <cstddef>
@@ -18,9 +20,11 @@ inline std::uint64_t HashBits(double v) {
   return std::bit_cast<std::uint64_t>(v);
 }
 
-inline std::uint64_t HashMix(std::uint64_t h, std::uint64_t v) {
-  h ^= v + 0x9E3779B97F4A7C15ull + (h << 6) + (h >> 2);
-  return h * 0xBF58476D1CE4E5B9ull;
+// Keys are hashed as a sum of independent products, one odd constant per field, so that the
+// multiplications run side by side; the finish spreads the upper bits over the lower ones,
+// which the table uses to pick a slot (values on a 0.25 grid carry no low bits of their own).
+inline std::uint64_t HashField(std::uint64_t v, std::uint64_t factor) {
+  return (v ^ (v >> 32)) * factor;
 }
 
 inline std::uint64_t HashFinish(std::uint64_t h) {
@@ -30,10 +34,14 @@ inline std::uint64_t HashFinish(std::uint64_t h) {
   return h;
 }
 
+inline std::uint64_t HashPositionFields(double x, double y, double z) {
+  return HashField(HashBits(x), 0x9E3779B97F4A7C15ull) +
+         HashField(HashBits(y), 0xBF58476D1CE4E5B9ull) +
+         HashField(HashBits(z), 0xD6E8FEB86659FD93ull);
+}
+
 inline std::uint64_t HashPosition(double x, double y, double z) {
-  std::uint64_t h = HashMix(0, HashBits(x));
-  h = HashMix(h, HashBits(y));
-  return HashFinish(HashMix(h, HashBits(z)));
+  return HashFinish(HashPositionFields(x, y, z));
 }
 
 class IndexTable {
@@ -42,7 +50,7 @@ class IndexTable {
   void Reset(std::size_t expected) {
     std::size_t cap = 16;
     while (cap < expected * 2 + 2) cap *= 2;
-    slots_.assign(cap, kEmpty);
+    slots_.assign(cap, Slot{});
     mask_ = cap - 1;
     used_ = 0;
   }
@@ -50,14 +58,15 @@ class IndexTable {
   // The stored index whose key matches, 0 when there is none.
   template <class Eq>
   std::int32_t Find(std::uint64_t hash, Eq&& matches) const {
-    const std::int32_t* s = Locate(hash, matches);
-    return s ? *s : 0;
+    const Slot* s = Locate(hash, matches);
+    return s ? s->index : 0;
   }
 
   // The slot holding the matching index (to replace or erase it), nullptr when there is none.
   template <class Eq>
   std::int32_t* FindSlot(std::uint64_t hash, Eq&& matches) {
-    return const_cast<std::int32_t*>(Locate(hash, matches));
+    const Slot* s = Locate(hash, matches);
+    return s ? &const_cast<Slot*>(s)->index : nullptr;
   }
 
   // Adds an index whose key is not in the table yet. hashOf(i) gives the hash of any stored
@@ -66,45 +75,79 @@ class IndexTable {
   void Insert(std::uint64_t hash, std::int32_t index, HashOf&& hashOf) {
     if ((used_ + 1) * 2 > slots_.size()) Grow(hashOf);
     std::size_t i = hash & mask_;
-    while (slots_[i] > 0) i = (i + 1) & mask_;
-    if (slots_[i] == kEmpty) ++used_;
-    slots_[i] = index;
+    while (slots_[i].index > 0) i = (i + 1) & mask_;
+    if (slots_[i].index == kEmpty) ++used_;
+    slots_[i] = {index, Tag(hash)};
+  }
+
+  // The matching stored index, or 0 after storing `index` for the key (one probe for both).
+  template <class Eq, class HashOf>
+  std::int32_t FindOrInsert(std::uint64_t hash, std::int32_t index, Eq&& matches,
+                            HashOf&& hashOf) {
+    if ((used_ + 1) * 2 > slots_.size()) Grow(hashOf);
+    const std::uint32_t tag = Tag(hash);
+    Slot* free = nullptr;
+    for (std::size_t i = hash & mask_;; i = (i + 1) & mask_) {
+      Slot& s = slots_[i];
+      if (s.index == kEmpty) {
+        if (free == nullptr) {
+          free = &s;
+          ++used_;
+        }
+        *free = {index, tag};
+        return 0;
+      }
+      if (s.index == kRemoved) {
+        if (free == nullptr) free = &s;
+      } else if (s.tag == tag && matches(s.index)) {
+        return s.index;
+      }
+    }
   }
 
   // Leaves a marker so that the probe sequences through this slot stay intact.
-  void Erase(std::int32_t* slot) { *slot = kRemoved; }
+  void Erase(std::int32_t* slot) { *slot = kRemoved; }  // the index field of a slot
 
  private:
   static constexpr std::int32_t kEmpty = 0;
   static constexpr std::int32_t kRemoved = -1;
 
+  struct Slot {
+    std::int32_t index = kEmpty;  // kEmpty, kRemoved or a record index
+    std::uint32_t tag = 0;        // the upper half of the key's hash
+  };
+
+  static std::uint32_t Tag(std::uint64_t hash) { return static_cast<std::uint32_t>(hash >> 32); }
+
   template <class Eq>
-  const std::int32_t* Locate(std::uint64_t hash, Eq& matches) const {
+  const Slot* Locate(std::uint64_t hash, Eq& matches) const {
     if (slots_.empty()) return nullptr;
+    const std::uint32_t tag = Tag(hash);
     for (std::size_t i = hash & mask_;; i = (i + 1) & mask_) {
-      const std::int32_t v = slots_[i];
-      if (v == kEmpty) return nullptr;
-      if (v > 0 && matches(v)) return &slots_[i];
+      const Slot& s = slots_[i];
+      if (s.index == kEmpty) return nullptr;
+      if (s.index > 0 && s.tag == tag && matches(s.index)) return &s;
     }
   }
 
   template <class HashOf>
   void Grow(HashOf& hashOf) {
-    std::vector<std::int32_t> old;
+    std::vector<Slot> old;
     old.swap(slots_);
     std::size_t live = 0;
-    for (std::int32_t v : old) live += v > 0;
+    for (const Slot& s : old) live += s.index > 0;
     Reset(live + 1 > old.size() / 2 ? live + 1 : old.size() / 2);
-    for (std::int32_t v : old) {
-      if (v <= 0) continue;
-      std::size_t i = hashOf(v) & mask_;
-      while (slots_[i] != kEmpty) i = (i + 1) & mask_;
-      slots_[i] = v;
+    for (const Slot& s : old) {
+      if (s.index <= 0) continue;
+      const std::uint64_t h = hashOf(s.index);
+      std::size_t i = h & mask_;
+      while (slots_[i].index != kEmpty) i = (i + 1) & mask_;
+      slots_[i] = {s.index, Tag(h)};
       ++used_;
     }
   }
 
-  std::vector<std::int32_t> slots_;
+  std::vector<Slot> slots_;
   std::size_t mask_ = 0;
   std::size_t used_ = 0;  // live entries and removal markers
 };

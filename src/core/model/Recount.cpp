@@ -1,3 +1,5 @@
+#include <vector>
+
 #include "model/IndexTable.h"
 #include "model/ModelOps.h"
 
@@ -24,14 +26,15 @@ void Recount(Picture& p) {
   const std::int32_t nt = p.triangleCount();
   if (nv == 0 || nt == 0) return;
 
-  for (std::int32_t v = 1; v <= nv; ++v) p.vertices[v].inUse = kClear;
+  // Use is gathered in a small array first, so that the vertex records are walked only once.
+  std::vector<unsigned char> used(static_cast<std::size_t>(nv) + 1, 0);
   for (std::int32_t t = 1; t <= nt; ++t) {
     Triangle& tri = p.triangles[t];
     if (IsSet(tri.deleted)) continue;
     const VertexData& a = p.vertices[tri.corners[0]].data;
     const VertexData& b = p.vertices[tri.corners[1]].data;
     const VertexData& c = p.vertices[tri.corners[2]].data;
-    for (std::int32_t corner : tri.corners) p.vertices[corner].inUse = kSet;
+    for (std::int32_t corner : tri.corners) used[corner] = 1;
     tri.centre = {(a.x + b.x + c.x) / 3, (a.y + b.y + c.y) / 3, (a.z + b.z + c.z) / 3};
   }
 
@@ -48,22 +51,22 @@ void Recount(Picture& p) {
   bool boxStarted = false;
   for (std::int32_t v = 1; v <= nv; ++v) {
     Vertex& vx = p.vertices[v];
-    if (!IsSet(vx.inUse)) continue;
+    vx.inUse = used[v] ? kSet : kClear;
+    if (!used[v]) continue;
     const VertexData& d = vx.data;
     if (!boxStarted) {
       lo = hi = {d.x, d.y, d.z};
       boxStarted = true;
     }
-    const std::uint64_t h = detail::HashPosition(d.x, d.y, d.z);
-    const std::int32_t first = firsts.Find(h, [&](std::int32_t i) {
-      const VertexData& o = p.vertices[i].data;
-      return o.x == d.x && o.y == d.y && o.z == d.z;
-    });
+    const std::int32_t first =
+        firsts.FindOrInsert(detail::HashPosition(d.x, d.y, d.z), v, [&](std::int32_t i) {
+          const VertexData& o = p.vertices[i].data;
+          return o.x == d.x && o.y == d.y && o.z == d.z;
+        }, hashOf);
     if (first == 0) {
       Widen(lo, hi, d);
       vx.firstAtPosition = v;
       ++p.positionCount;
-      firsts.Insert(h, v, hashOf);
     } else {
       vx.firstAtPosition = first;
       ++p.sharedPositionCount;

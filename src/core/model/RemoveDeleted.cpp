@@ -25,7 +25,8 @@ void RemoveDeleted(AppState& app, Flag keepGroups) {
   Reporter& r = *app.reporter;
   r.SetBusy(true);
   r.ShowProgress(kCaption, 0);
-  Recount(p);
+  // The recount that would come here only refreshes derived fields of the records about to be
+  // replaced; the rebuilt picture is recounted at the end, so it is left out.
   r.SetProgress(5);
 
   // Every value that is carried over passes Round4 again; an overflow must come before the
@@ -91,7 +92,7 @@ void RemoveDeleted(AppState& app, Flag keepGroups) {
     app.hooks.ResizeGroupTable(p.groupCount());
   }
 
-  VertexIndex index(p);
+  VertexIndex index(p, static_cast<std::size_t>(live) * 3);
   const std::int32_t step = ProgressStep(oldTriangleCount, 90);
   int percent = 5;
   for (std::int32_t t = 1; t <= oldTriangleCount; ++t) {

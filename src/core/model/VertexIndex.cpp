@@ -1,5 +1,7 @@
 #include "model/VertexIndex.h"
 
+#include <algorithm>
+
 #include "model/VertexRecord.h"
 
 namespace kel {
@@ -18,24 +20,32 @@ bool SameKey(const Vertex& a, const Vertex& b) {
 
 std::uint64_t HashKey(const Vertex& v) {
   const VertexData& d = v.data;
-  std::uint64_t h = detail::HashPosition(d.x, d.y, d.z);
-  h = detail::HashMix(h, static_cast<std::uint32_t>(v.firstAtPosition));
-  h = detail::HashMix(h, static_cast<std::uint32_t>(v.group));
-  h = detail::HashMix(h, detail::HashBits(d.nx));
-  h = detail::HashMix(h, detail::HashBits(d.ny));
-  h = detail::HashMix(h, detail::HashBits(d.nz));
-  h = detail::HashMix(h, detail::HashBits(d.tu));
-  return detail::HashFinish(detail::HashMix(h, detail::HashBits(d.tv)));
+  using detail::HashBits;
+  using detail::HashField;
+  return detail::HashFinish(
+      detail::HashPositionFields(d.x, d.y, d.z) +
+      HashField(static_cast<std::uint32_t>(v.firstAtPosition), 0xA0761D6478BD642Full) +
+      HashField(static_cast<std::uint32_t>(v.group), 0xE7037ED1A0B428DBull) +
+      HashField(HashBits(d.nx), 0x8EBC6AF09C88C6E3ull) +
+      HashField(HashBits(d.ny), 0x589965CC75374CC3ull) +
+      HashField(HashBits(d.nz), 0x1D8E4E27C47D124Full) +
+      HashField(HashBits(d.tu), 0xC2B2AE3D27D4EB4Full) +
+      HashField(HashBits(d.tv), 0x165667B19E3779F9ull));
 }
 
 }  // namespace
 
-VertexIndex::VertexIndex(Picture& picture) : p_(picture) { Rebuild(); }
+VertexIndex::VertexIndex(Picture& picture, std::size_t expectedVertices)
+    : p_(picture), expected_(expectedVertices) {
+  Rebuild();
+}
 
 void VertexIndex::Rebuild() {
   const std::int32_t n = p_.vertexCount();
-  positions_.Reset(static_cast<std::size_t>(n));
-  keys_.Reset(static_cast<std::size_t>(n));
+  const std::size_t room = std::max(static_cast<std::size_t>(n), expected_);
+  positions_.Reset(room);
+  keys_.Reset(room);
+  nextWithKey_.reserve(room + 1);
   nextWithKey_.assign(p_.vertices.size(), 0);
   auto posHash = [this](std::int32_t i) {
     const VertexData& d = p_.vertices[i].data;
@@ -43,10 +53,9 @@ void VertexIndex::Rebuild() {
   };
   for (std::int32_t v = 1; v <= n; ++v) {
     const VertexData& d = p_.vertices[v].data;
-    const std::uint64_t h = detail::HashPosition(d.x, d.y, d.z);
-    if (positions_.Find(h, [&](std::int32_t i) { return SamePosition(p_.vertices[i].data, d); }) ==
-        0)
-      positions_.Insert(h, v, posHash);
+    positions_.FindOrInsert(
+        detail::HashPosition(d.x, d.y, d.z), v,
+        [&](std::int32_t i) { return SamePosition(p_.vertices[i].data, d); }, posHash);
     AddKey(v);
   }
 }
@@ -60,12 +69,12 @@ void VertexIndex::AddKey(std::int32_t v) {
   nextWithKey_[v] = 0;
   const Vertex& vx = p_.vertices[v];
   const std::uint64_t h = HashKey(vx);
+  const std::int32_t existing = keys_.FindOrInsert(
+      h, v, [&](std::int32_t i) { return SameKey(p_.vertices[i], vx); },
+      [this](std::int32_t i) { return KeyHash(i); });
+  if (existing == 0) return;
   std::int32_t* head =
       keys_.FindSlot(h, [&](std::int32_t i) { return SameKey(p_.vertices[i], vx); });
-  if (head == nullptr) {
-    keys_.Insert(h, v, [this](std::int32_t i) { return KeyHash(i); });
-    return;
-  }
   if (v < *head) {
     nextWithKey_[v] = *head;
     *head = v;
@@ -107,7 +116,9 @@ std::int32_t VertexIndex::FindOrAddVertex(AppState& app, double& x, double& y, d
                                           double& nx, double& ny, double& nz, double& tu,
                                           double& tv, std::int32_t group) {
   const VertexData d = detail::RoundInPlace(x, y, z, nx, ny, nz, tu, tv);
-  const std::int32_t first = FirstAt(d.x, d.y, d.z);
+  const std::uint64_t positionHash = detail::HashPosition(d.x, d.y, d.z);
+  const std::int32_t first = positions_.Find(
+      positionHash, [&](std::int32_t i) { return SamePosition(p_.vertices[i].data, d); });
 
   // An unused record at the position is reused in place as the first one there; its position
   // stays, so only its key changes.
@@ -117,25 +128,35 @@ std::int32_t VertexIndex::FindOrAddVertex(AppState& app, double& x, double& y, d
     AddKey(first);
     return first;
   }
+
+  Vertex probe;
+  probe.data = d;
+  probe.group = group;
+  probe.firstAtPosition = first;
+  std::uint64_t keyHash = 0;
   if (first != 0) {
-    Vertex probe;
-    probe.data = d;
-    probe.group = group;
-    probe.firstAtPosition = first;
+    keyHash = HashKey(probe);
     // The lowest match; every record at the position lies at or above first.
-    const std::int32_t found = keys_.Find(
-        HashKey(probe), [&](std::int32_t i) { return SameKey(p_.vertices[i], probe); });
+    const std::int32_t found =
+        keys_.Find(keyHash, [&](std::int32_t i) { return SameKey(p_.vertices[i], probe); });
     if (found != 0) return found;
   }
+
   const std::int32_t v = detail::AppendVertexRecord(app, p_);
   if (v == 0) return p_.vertexCount();
   detail::FillVertexRecord(p_, v, d, group, first != 0 ? first : v);
-  if (first == 0)
-    positions_.Insert(detail::HashPosition(d.x, d.y, d.z), v, [this](std::int32_t i) {
+  if (nextWithKey_.size() <= static_cast<std::size_t>(v)) nextWithKey_.resize(v + 1, 0);
+  nextWithKey_[v] = 0;
+  // The key is new: at a new position nothing can carry it, and at a known one it was just
+  // looked for.
+  if (first == 0) {
+    positions_.Insert(positionHash, v, [this](std::int32_t i) {
       const VertexData& o = p_.vertices[i].data;
       return detail::HashPosition(o.x, o.y, o.z);
     });
-  AddKey(v);
+    keyHash = KeyHash(v);
+  }
+  keys_.Insert(keyHash, v, [this](std::int32_t i) { return KeyHash(i); });
   return v;
 }
 

@@ -12,6 +12,7 @@
 // follows the changes it makes itself and AddTriangle's; any other change to the vertices
 // (moving them, Recount, compaction, loading) leaves it stale until Rebuild.
 
+#include <cstddef>
 #include <cstdint>
 #include <vector>
 
@@ -22,7 +23,8 @@ namespace kel {
 
 class VertexIndex {
  public:
-  explicit VertexIndex(Picture& picture);
+  // expectedVertices: room for that many vertices before the tables have to grow.
+  explicit VertexIndex(Picture& picture, std::size_t expectedVertices = 0);
 
   // Indexes the picture's vertices as they stand now.
   void Rebuild();
@@ -43,6 +45,7 @@ class VertexIndex {
   void RemoveKey(std::int32_t v);
 
   Picture& p_;
+  std::size_t expected_;
   detail::IndexTable positions_;  // the lowest vertex at each position
   // The lowest vertex of each (position, firstAtPosition, group, normal, texture pair); the
   // others with the same key follow in nextWithKey_, ascending.

@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdint>
+#include <random>
 
 #include "model/Geometry.h"
 
@@ -15,6 +17,34 @@ TEST(Round4, RoundsToFourDecimalsWithHalvesToEven) {
   for (const auto& c : cases) EXPECT_DOUBLE_EQ(Round4(c.in), c.out) << c.in;
   EXPECT_EQ(Round4(std::nan("")), 0);
   EXPECT_FALSE(std::signbit(Round4(-0.0)));
+}
+
+// The literal rule: nearest integer with halves to even through the library, then the range.
+double LiteralRound4(double a) {
+  if (a == 0 || std::isnan(a)) return 0;
+  const double t = a > 0 ? 10000 * (a + 0.00001) : 10000 * (a - 0.00001);
+  const double n = std::nearbyint(t);
+  if (!(n >= -2147483648.0 && n <= 2147483647.0)) throw RoundingOverflow();
+  return n / 10000;
+}
+
+TEST(Round4, MatchesTheLiteralRuleOnRandomValues) {
+  std::mt19937_64 rng(5);
+  std::uniform_real_distribution<double> any(-214748.3, 214748.3);
+  for (int i = 0; i < 2000000; ++i) {
+    double a = any(rng);
+    switch (i % 4) {
+      case 1: a = std::ldexp(a, -static_cast<int>(rng() % 40)); break;     // small values
+      case 2: a = static_cast<double>(static_cast<std::int64_t>(a * 20000)) / 20000; break;  // halves
+      case 3: a = static_cast<double>(static_cast<std::int64_t>(a * 10000)) / 10000; break;  // already round
+      default: break;
+    }
+    const double expected = LiteralRound4(a), got = Round4(a);
+    ASSERT_EQ(got, expected) << a;
+    ASSERT_FALSE(got == 0 && std::signbit(got)) << a;  // never -0
+  }
+  for (double a : {214748.36465, 214748.3646, -214748.36475, -214748.3648, 0.00004999, -0.00005})
+    EXPECT_EQ(Round4(a), LiteralRound4(a)) << a;
 }
 
 TEST(Round4, OverflowsBeyondTheIntegerRange) {
