@@ -6,6 +6,7 @@
 #include "create/GeneratorProgress.h"
 #include "create/Generators.h"
 #include "create/ShapeGeometry.h"
+#include "create/SideGroup.h"
 #include "files/Undo.h"
 
 namespace kel {
@@ -42,7 +43,7 @@ Flag ZeichenErstellen(AppState& app, NdFocus* focus) {
   GeneratorProgress progress(app, "Zeichen berechnen");
   const int every = RoundToEven(s.glyphSegmentCount() / 100.0);
   TakeUndoSnapshot(app);
-  const std::int32_t g = s.targetGroup;
+  const std::int32_t g = CheckedTargetGroup(app);
   const double T = HasTextureOrName(app.picture.groups[g]) ? 1 : 0;
 
   PictureSink sink(app, true);

@@ -8,6 +8,7 @@
 #include "create/GeneratorProgress.h"
 #include "create/Generators.h"
 #include "create/ShapeSink.h"
+#include "create/SideGroup.h"
 #include "files/Undo.h"
 
 namespace kel {
@@ -33,7 +34,7 @@ Flag GitterErstellen(AppState& app, NdFocus* focus) {
     return kClear;
   }
   const int across = s.optionValue[kOptFieldsAcross], down = s.optionValue[kOptFieldsDown];
-  const std::int32_t g = s.targetGroup;
+  const std::int32_t g = CheckedTargetGroup(app);
 
   TakeUndoSnapshot(app);
   GeneratorProgress progress(app, "Gitter berechnen");

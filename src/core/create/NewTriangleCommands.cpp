@@ -5,6 +5,7 @@
 
 #include "create/Generators.h"
 #include "create/NewTriangleWindow.h"
+#include "create/SideGroup.h"
 #include "files/Undo.h"
 #include "model/ModelOps.h"
 
@@ -38,6 +39,7 @@ NewTriangleEffect BuildTriangle(AppState& app, int k) {
   Vec3d n = FaceNormal(s.slotPosition[0], s.slotPosition[1], s.slotPosition[2]);
   s.lastNormal = n;
   SetSlotNormals(s, n);
+  CheckedTargetGroup(app);
   std::int32_t v[3];
   for (int j = 0; j < 3; ++j) {
     Vec3d& p = s.slotPosition[j];

@@ -45,7 +45,7 @@ Flag VieleckErstellen(AppState& app, NdFocus* focus) {
   in.corners = s.cornerCount;
   in.step = s.stepAngle * s.topSign;
   in.axis = s.topAxis;
-  in.group = s.targetGroup;
+  in.group = CheckedTargetGroup(app);
   in.pointer = p;
 
   GeneratorProgress progress(app, "Vieleck berechnen");

@@ -46,10 +46,11 @@ void PolygonGeometry(const PolygonInput& in, ShapeSink& sink, bool preview,
   auto disc = [&](const Vec3d& t) { return UV{0.5 + t.x, 0.5 + t.y}; };
   auto flatUV = [&](int j, const Vec3d& t) {
     if (n == 4) {
-      static constexpr UV plain[4] = {{0, 1}, {0, 0}, {1, 0}, {1, 1}};
-      static constexpr UV back[4] = {{1, 1}, {1, 0}, {0, 0}, {0, 1}};
-      const UV q = (mirrored ? back : plain)[j % 4];
-      return UV{q.u * T, q.v * T};
+      // Corners 0..3 take (0, 1), (0, 0), (1, 0), (1, 1); mirrored (1, 1), (1, 0), (0, 0), (0, 1).
+      const int k = j % 4;
+      const double u = mirrored ? (k < 2 ? 1 : 0) : (k < 2 ? 0 : 1);
+      const double v = k == 0 || k == 3 ? 1 : 0;
+      return UV{u * T, v * T};
     }
     UV q = disc(t);
     if (mirrored) q.u = 1 - q.u;

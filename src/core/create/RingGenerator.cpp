@@ -54,7 +54,7 @@ Flag RingErstellen(AppState& app, NdFocus* focus) {
   in.corners = s.cornerCount;
   in.step = s.stepAngle * s.topSign;
   in.axis = s.topAxis;
-  in.group = s.targetGroup;
+  in.group = CheckedTargetGroup(app);
   const double h = RingInnerHeight(in);
   if (in.points < 3 && h == 0) {
     static const char* const axisLetter[3] = {"X", "Y", "Z"};

@@ -5,6 +5,12 @@
 
 namespace kel {
 
+std::int32_t CheckedTargetGroup(AppState& app) {
+  std::int32_t& g = app.newTriangle.targetGroup;
+  if (g < 0 || g > app.picture.groupCount()) g = 0;
+  return g;
+}
+
 std::int32_t CreateSideGroup(AppState& app, std::int32_t topGroup, const std::string& suffix) {
   if (app.picture.groupCount() > 510) return topGroup;
   const Group& top = app.picture.groups[topGroup];

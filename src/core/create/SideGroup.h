@@ -7,6 +7,10 @@
 
 namespace kel {
 
+// The group that receives new triangles; a target beyond the last group (the picture changed
+// since it was chosen) becomes group 0 first, as the window's refresh would make it.
+std::int32_t CheckedTargetGroup(AppState& app);
+
 // The group for side walls by option 2: 0 the top group, 1 a new group named after the top
 // group with the suffix (the top group's material and texture; the top group itself when more
 // than 510 groups exist), n >= 2 group n - 2.

@@ -11,6 +11,7 @@
 #include "create/GeneratorProgress.h"
 #include "create/Generators.h"
 #include "create/ShapeSink.h"
+#include "create/SideGroup.h"
 #include "files/Undo.h"
 
 namespace kel {
@@ -49,7 +50,7 @@ Flag KugelErstellen(AppState& app, NdFocus* focus) {
   }
   const Vec3d c = s.slotPosition[0];
   const Vec3d e = IsSet(s.slotFilled[1]) ? s.slotPosition[1] : app.pointer.position;
-  const std::int32_t g = s.targetGroup;
+  const std::int32_t g = CheckedTargetGroup(app);
   const double r = Distance(c, e);
   const int n = RoundToEven(360.0 / w);
 
@@ -100,7 +101,6 @@ Flag KugelErstellen(AppState& app, NdFocus* focus) {
     ringA[0] = {-r, h, 0};  // the bands continue from the belt's lower edge
   }
 
-  bool capped = false;
   const int percentStep = RoundToEven(360.0 / n);
   for (;;) {
     fillRing(ringA);
@@ -119,7 +119,6 @@ Flag KugelErstellen(AppState& app, NdFocus* focus) {
               b.U(cU - u - du), cM - off);
       }
       progress.Set(100);
-      capped = true;
       break;
     }
     ringB[0] = b0;
@@ -141,7 +140,6 @@ Flag KugelErstellen(AppState& app, NdFocus* focus) {
     if (app.picture.triangleCount() >= kShapeTriangleLimit) break;
     progress.Raise(percentStep);
   }
-  (void)capped;
 
   if (app.picture.triangleCount() < kShapeTriangleLimit) {
     SetStatus(app, s.optionValue[kOptSphereMiddle] == 1 ? "Kugel mit Äquator erstellt"

@@ -34,7 +34,7 @@ Flag SternErstellen(AppState& app, NdFocus* focus) {
   in.corners = s.cornerCount;
   in.step = s.stepAngle * s.topSign;
   in.axis = s.topAxis;
-  in.group = s.targetGroup;
+  in.group = CheckedTargetGroup(app);
 
   TakeUndoSnapshot(app);
   GeneratorProgress progress(app, "Stern berechnen");

@@ -229,6 +229,25 @@ TEST_F(NewTriangleWindowTest, GeneratedShapesAreRefusedFrom32000Triangles) {
   EXPECT_EQ(app.statusText, "Kugeln und Vielecke sind ab 32000 Dreiecken nicht mehr möglich");
 }
 
+TEST_F(NewTriangleWindowTest, ATargetGroupThatNoLongerExistsBuildsIntoGroupZero) {
+  std::string name = "Alt";
+  app.newTriangle.targetGroup = AddGroup(app, name);
+  NewPicture(app);  // the group is gone, the choice stays
+  Insert({0, 0, 0});
+  Insert({1, 0, 0});
+  Insert({0, 1, 0});
+  Press(0);
+  ASSERT_EQ(app.picture.triangleCount(), 1);
+  EXPECT_EQ(app.picture.triangles[1].group, 0);
+  app.newTriangle.targetGroup = 5;
+  FormWaehlen(app, kShapePolygon);
+  Insert({0, 0, 0});
+  Insert({1, 0, 0});
+  Press(3);
+  EXPECT_EQ(app.newTriangle.targetGroup, 0);
+  EXPECT_GT(app.picture.triangleCount(), 1);
+}
+
 TEST_F(NewTriangleWindowTest, ChoosingAGroupPicksItsSideGroup) {
   for (const char* n : {"Turm", "Turmspitze", "Turm_S", "Turm_S1"}) {
     std::string name = n;
