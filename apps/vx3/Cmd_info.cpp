@@ -37,11 +37,21 @@ std::string JsonText(std::string_view s) {
   for (char c : s) {
     const auto u = static_cast<unsigned char>(c);
     switch (c) {
-      case '"': out += "\\\""; break;
-      case '\\': out += "\\\\"; break;
-      case '\n': out += "\\n"; break;
-      case '\r': out += "\\r"; break;
-      case '\t': out += "\\t"; break;
+      case '"':
+        out += "\\\"";
+        break;
+      case '\\':
+        out += "\\\\";
+        break;
+      case '\n':
+        out += "\\n";
+        break;
+      case '\r':
+        out += "\\r";
+        break;
+      case '\t':
+        out += "\\t";
+        break;
       default:
         if (u < 0x20) {
           static const char* hex = "0123456789abcdef";
@@ -93,9 +103,10 @@ void WriteJson(const Picture& p, std::ostream& out) {
         << ", \"previewFile\": " << JsonText(gr.previewFile)
         << ", \"visible\": " << ToFlag(IsSet(gr.visible)) << ",\n"
         << "     \"material\": {\"diffuse\": " << JsonColour(m.diffuse)
-        << ", \"ambient\": " << JsonColour(m.ambient) << ", \"specular\": "
-        << JsonColour(m.specular) << ", \"emissive\": " << JsonColour(m.emissive)
-        << ", \"power\": " << Number(m.power) << "}}";
+        << ", \"ambient\": " << JsonColour(m.ambient)
+        << ", \"specular\": " << JsonColour(m.specular)
+        << ", \"emissive\": " << JsonColour(m.emissive) << ", \"power\": " << Number(m.power)
+        << "}}";
   }
   out << "\n  ]\n}\n";
 }

@@ -38,7 +38,9 @@ void Prepare(AppState& app, std::int64_t triangles) {
   app.picture = BenchPicture(triangles);
 }
 
-std::filesystem::path LiteralFile() { return Folder().path() / "VexoBilder" / "Woertlich.Vx3"; }
+std::filesystem::path LiteralFile() {
+  return Folder().path() / "VexoBilder" / "Woertlich.Vx3";
+}
 
 // ---------------------------------------------------------------- save and load
 

@@ -61,9 +61,15 @@ std::uint32_t BinaryReader::U32() {
   return detail::LoadLittle<std::uint32_t>(b);
 }
 
-std::int16_t BinaryReader::I16() { return static_cast<std::int16_t>(U16()); }
-std::int32_t BinaryReader::I32() { return static_cast<std::int32_t>(U32()); }
-float BinaryReader::F32() { return std::bit_cast<float>(U32()); }
+std::int16_t BinaryReader::I16() {
+  return static_cast<std::int16_t>(U16());
+}
+std::int32_t BinaryReader::I32() {
+  return static_cast<std::int32_t>(U32());
+}
+float BinaryReader::F32() {
+  return std::bit_cast<float>(U32());
+}
 
 double BinaryReader::F64() {
   std::uint8_t b[8];
@@ -95,15 +101,31 @@ bool BinaryReader::CanHold(std::int64_t count, std::size_t recordSize) const {
 
 // ---------------------------------------------------------------- writer
 
-void BinaryWriter::U8(std::uint8_t v) { data_.push_back(v); }
-void BinaryWriter::U16(std::uint16_t v) { StoreLittle(data_, v); }
-void BinaryWriter::U32(std::uint32_t v) { StoreLittle(data_, v); }
-void BinaryWriter::I16(std::int16_t v) { StoreLittle(data_, static_cast<std::uint16_t>(v)); }
-void BinaryWriter::I32(std::int32_t v) { StoreLittle(data_, static_cast<std::uint32_t>(v)); }
-void BinaryWriter::F32(float v) { StoreLittle(data_, std::bit_cast<std::uint32_t>(v)); }
-void BinaryWriter::F64(double v) { StoreLittle(data_, std::bit_cast<std::uint64_t>(v)); }
+void BinaryWriter::U8(std::uint8_t v) {
+  data_.push_back(v);
+}
+void BinaryWriter::U16(std::uint16_t v) {
+  StoreLittle(data_, v);
+}
+void BinaryWriter::U32(std::uint32_t v) {
+  StoreLittle(data_, v);
+}
+void BinaryWriter::I16(std::int16_t v) {
+  StoreLittle(data_, static_cast<std::uint16_t>(v));
+}
+void BinaryWriter::I32(std::int32_t v) {
+  StoreLittle(data_, static_cast<std::uint32_t>(v));
+}
+void BinaryWriter::F32(float v) {
+  StoreLittle(data_, std::bit_cast<std::uint32_t>(v));
+}
+void BinaryWriter::F64(double v) {
+  StoreLittle(data_, std::bit_cast<std::uint64_t>(v));
+}
 
-void BinaryWriter::Bytes(std::string_view raw) { data_.insert(data_.end(), raw.begin(), raw.end()); }
+void BinaryWriter::Bytes(std::string_view raw) {
+  data_.insert(data_.end(), raw.begin(), raw.end());
+}
 
 void BinaryWriter::Text(std::string_view utf8, bool noLength) {
   const std::string bytes = Utf8ToCp1252(utf8);

@@ -6,8 +6,8 @@
 
 #include <bit>
 #include <cstddef>
-#include <cstring>
 #include <cstdint>
+#include <cstring>
 #include <filesystem>
 #include <span>
 #include <string>
@@ -132,7 +132,9 @@ class BinaryWriter {
 inline void WriteText(BinaryWriter& out, std::string_view utf8, bool noLength = false) {
   out.Text(utf8, noLength);
 }
-inline std::string ReadText(BinaryReader& in) { return in.Text(); }
+inline std::string ReadText(BinaryReader& in) {
+  return in.Text();
+}
 
 // Writes the bytes to a temporary file in the same folder and renames it over the target, so
 // an interrupted save never destroys the file that was there. False on any failure.

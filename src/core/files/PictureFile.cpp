@@ -18,11 +18,12 @@ namespace {
 constexpr const char* kExtension = ".Vx3";
 
 // Reserved names, written as backups and slot carriers, never count as the picture's name.
-bool IsReservedName(std::string_view name) { return !name.empty() && name.front() == '_'; }
+bool IsReservedName(std::string_view name) {
+  return !name.empty() && name.front() == '_';
+}
 
 std::string GivenName(const std::filesystem::path& file) {
-  const auto stem = file.stem().u8string();
-  return std::string(stem.begin(), stem.end());
+  return file.stem().string();
 }
 
 std::span<const std::uint8_t> Section(const PictureBytes& b, PictureSection s) {
@@ -74,8 +75,7 @@ void CreateTextures(AppState& app, Picture& p) {
     if (g.textureFile.empty() || g.textureFile == kNoFile) continue;
     // A name that would lead out of "Textures" counts as a missing texture.
     if (!IsPlainTextureName(g.textureFile) || !app.hooks.createTexture) continue;
-    const auto name = std::u8string(g.textureFile.begin(), g.textureFile.end());
-    g.texture = app.hooks.createTexture(TextureFolder(app) / std::filesystem::path(name));
+    g.texture = app.hooks.createTexture(TextureFolder(app) / g.textureFile);
     g.textureLoaded = ToFlag(g.texture != nullptr);
   }
 }
@@ -88,14 +88,8 @@ bool IsPlainTextureName(std::string_view name) {
 }
 
 std::int32_t SavePicture(AppState& app, std::string_view fileName, Flag keepStoredPointer) {
-  std::filesystem::path file;
-  try {
-    const std::string leaf = std::string(fileName) + kExtension;
-    file = PictureFolder(app) / std::filesystem::path(std::u8string(leaf.begin(), leaf.end()));
-  } catch (const std::exception&) {
-    return 1;
-  }
-  return SaveTo(app, file, fileName, keepStoredPointer);
+  return SaveTo(app, PictureFolder(app) / (std::string(fileName) + kExtension), fileName,
+                keepStoredPointer);
 }
 
 std::int32_t SavePictureFile(AppState& app, const std::filesystem::path& file,
@@ -104,9 +98,7 @@ std::int32_t SavePictureFile(AppState& app, const std::filesystem::path& file,
 }
 
 std::int32_t LoadPicture(AppState& app, std::string_view fileName, std::int32_t slot) {
-  const std::string leaf = std::string(fileName) + kExtension;
-  const std::filesystem::path file =
-      PictureFolder(app) / std::filesystem::path(std::u8string(leaf.begin(), leaf.end()));
+  const std::filesystem::path file = PictureFolder(app) / (std::string(fileName) + kExtension);
   std::vector<std::uint8_t> bytes;
   if (!ReadWholeFile(file, bytes)) return 5;
   return LoadPictureBytes(app, bytes, fileName, slot);
@@ -135,8 +127,8 @@ std::int32_t LoadPictureBytes(AppState& app, std::span<const std::uint8_t> bytes
 
   // Everything that can fail happens on the loaded copy, before the current picture goes.
   if (IsValidPictureName(loaded.name) != 0)
-    loaded.name = IsValidPictureName(app.picture.name) == 0 ? app.picture.name
-                                                            : std::string(kUntitled);
+    loaded.name =
+        IsValidPictureName(app.picture.name) == 0 ? app.picture.name : std::string(kUntitled);
   if (!IsReservedName(givenName)) loaded.fileName = std::string(givenName);
   try {
     Recount(loaded);

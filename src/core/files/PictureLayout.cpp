@@ -42,7 +42,9 @@ Vec3d ReadVec(BinaryReader& r) {
   return v;
 }
 
-std::size_t TextSize(std::string_view utf8) { return 4 + CharCount(utf8); }
+std::size_t TextSize(std::string_view utf8) {
+  return 4 + CharCount(utf8);
+}
 
 // Step codes of the reader.
 constexpr std::int32_t kBadMagic = 6, kBadHeader = 8, kBadGroupCount = 9, kBadGroup = 10,
@@ -157,11 +159,12 @@ std::int32_t ParsePicture(std::span<const std::uint8_t> bytes, const Material& d
   const std::int32_t vertexCount = r.I32();
   if (!r.ok()) return kBadVertexCountRead;
   if (!r.CanHold(vertexCount, kVertexRecordSize)) return kBadVertexCount;
-  p.vertices.resize(static_cast<std::size_t>(vertexCount) + 1);
+  // Records are built once each (no cleared array to overwrite): the arrays are large.
+  p.vertices.reserve(static_cast<std::size_t>(vertexCount) + 1);
   const std::uint8_t* at = r.Take(kVertexRecordSize * static_cast<std::size_t>(vertexCount));
   if (at == nullptr) return kBadVertex;
   for (std::int32_t v = 1; v <= vertexCount; ++v, at += kVertexRecordSize) {
-    Vertex& vx = p.vertices[v];
+    Vertex& vx = p.vertices.emplace_back();
     vx.group = LittleI32(at);
     VertexData& d = vx.data;
     d.x = LittleF64(at + 4);
@@ -178,11 +181,11 @@ std::int32_t ParsePicture(std::span<const std::uint8_t> bytes, const Material& d
   const std::int32_t triangleCount = r.I32();
   if (!r.ok()) return kBadTriangleCountRead;
   if (!r.CanHold(triangleCount, kTriangleRecordSize)) return kBadTriangleCount;
-  p.triangles.resize(static_cast<std::size_t>(triangleCount) + 1);
+  p.triangles.reserve(static_cast<std::size_t>(triangleCount) + 1);
   at = r.Take(kTriangleRecordSize * static_cast<std::size_t>(triangleCount));
   if (at == nullptr) return kBadTriangle;
   for (std::int32_t t = 1; t <= triangleCount; ++t, at += kTriangleRecordSize) {
-    Triangle& tr = p.triangles[t];
+    Triangle& tr = p.triangles.emplace_back();
     tr.group = LittleI32(at);
     tr.visible = LittleI16(at + 4);
     tr.deleted = LittleI16(at + 6);

@@ -21,7 +21,9 @@ void TakeUndoSnapshot(AppState& app) {
     Picture copy = p;
     h.snapshots[b] = std::move(copy);
   } catch (const std::bad_alloc&) {
-    SetStatus(app, "Programmfehler aufgetreten - Wie, schon wieder?" "?!");
+    SetStatus(app,
+              "Programmfehler aufgetreten - Wie, schon wieder?"
+              "?!");
     return;
   }
   if (h.current >= 0) h.next[h.current] = b;

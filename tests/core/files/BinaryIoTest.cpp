@@ -62,11 +62,11 @@ TEST(BinaryIo, TextLengthsThatHoldNothingOrTooMuch) {
     bool ok;
     std::size_t position;
   } cases[] = {
-      {Bytes({0, 0, 0, 0, 'x'}), "", true, 4},                 // zero: nothing read
-      {Bytes({0xFB, 0xFF, 0xFF, 0xFF, 'x'}), "", true, 4},     // negative: nothing read
-      {Bytes({5, 0, 0, 0, 'a', 'b'}), "", false, 4},           // more than the data holds
-      {Bytes({0xFF, 0xFF, 0xFF, 0x7F, 'a'}), "", false, 4},    // huge: no allocation
-      {Bytes({2, 0}), "", false, 0},                           // the length itself cut short
+      {Bytes({0, 0, 0, 0, 'x'}), "", true, 4},               // zero: nothing read
+      {Bytes({0xFB, 0xFF, 0xFF, 0xFF, 'x'}), "", true, 4},   // negative: nothing read
+      {Bytes({5, 0, 0, 0, 'a', 'b'}), "", false, 4},         // more than the data holds
+      {Bytes({0xFF, 0xFF, 0xFF, 0x7F, 'a'}), "", false, 4},  // huge: no allocation
+      {Bytes({2, 0}), "", false, 0},                         // the length itself cut short
   };
   for (const auto& c : cases) {
     BinaryReader r(c.data);

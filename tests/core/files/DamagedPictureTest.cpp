@@ -14,8 +14,12 @@ namespace {
 
 using Bytes = std::vector<std::uint8_t>;
 
-void PutI32(Bytes& b, std::size_t at, std::int32_t v) { std::memcpy(&b[at], &v, 4); }
-void PutF64(Bytes& b, std::size_t at, double v) { std::memcpy(&b[at], &v, 8); }
+void PutI32(Bytes& b, std::size_t at, std::int32_t v) {
+  std::memcpy(&b[at], &v, 4);
+}
+void PutF64(Bytes& b, std::size_t at, double v) {
+  std::memcpy(&b[at], &v, 8);
+}
 
 // Every way a file can be damaged that the loader must refuse, with the step code it reports.
 // The small picture has 2 groups, 4 vertices and 3 triangles (the third deleted).
@@ -49,7 +53,8 @@ TEST(DamagedPicture, IsRefusedWithItsStepCodeAndChangesNothing) {
       {"negative triangle count", [&](Bytes& b) { PutI32(b, triangles, -1); }, 16},
       {"huge triangle count", [&](Bytes& b) { PutI32(b, triangles, 0x7FFFFFFF); }, 16},
       {"corner zero", [&](Bytes& b) { PutI32(b, triangle1 + cornersOf, 0); }, 17},
-      {"corner beyond the vertices", [&](Bytes& b) { PutI32(b, triangle1 + cornersOf + 8, 5); }, 17},
+      {"corner beyond the vertices", [&](Bytes& b) { PutI32(b, triangle1 + cornersOf + 8, 5); },
+       17},
       {"deleted triangle's corner", [&](Bytes& b) { PutI32(b, triangle3 + cornersOf, 99); }, 17},
       {"triangle group too high", [&](Bytes& b) { PutI32(b, triangle1, 3); }, 17},
       {"triangle group negative", [&](Bytes& b) { PutI32(b, triangle1, -2); }, 17},

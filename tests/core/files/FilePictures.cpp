@@ -58,7 +58,7 @@ Picture MakeSmallPicture() {
   return p;
 }
 
-Picture MakeRandomPicture(std::mt19937& rng, int triangles) {
+Picture MakeRandomFilePicture(std::mt19937& rng, int triangles) {
   std::uniform_real_distribution<double> coord(-500, 500);
   std::uniform_real_distribution<float> shade(0, 1);
   Picture p;
@@ -81,8 +81,8 @@ Picture MakeRandomPicture(std::mt19937& rng, int triangles) {
   }
   for (int t = 1; t <= triangles; ++t) {
     auto corner = [&] { return static_cast<std::int32_t>(1 + rng() % vertices); };
-    Triangle tr = MakeTriangle(corner(), corner(), corner(),
-                               static_cast<std::int32_t>(rng() % (groups + 1)));
+    Triangle tr =
+        MakeTriangle(corner(), corner(), corner(), static_cast<std::int32_t>(rng() % (groups + 1)));
     tr.deleted = rng() % 5 == 0 ? kSet : kClear;
     tr.visible = rng() % 7 == 0 ? kClear : kSet;
     tr.normal = {coord(rng), coord(rng), coord(rng)};

@@ -14,7 +14,7 @@ namespace kel::test {
 Picture MakeSmallPicture();
 
 // Random groups, vertices and triangles that obey the index rules of a picture file.
-Picture MakeRandomPicture(std::mt19937& rng, int triangles);
+Picture MakeRandomFilePicture(std::mt19937& rng, int triangles);
 
 // Appends a triangle whose three corners lie around (x, 0, 0) in group g.
 void AppendMarkedTriangle(Picture& p, double x, std::int32_t g = 0);

@@ -29,9 +29,9 @@ TEST(FileHasContent, OnlyANonZeroByteCounts) {
     Flag result;
     bool remains;
   } cases[] = {
-      {"leer.Vx3", "", kClear, false},                       // empty: deleted
+      {"leer.Vx3", "", kClear, false},                          // empty: deleted
       {"nullen.Vx3", std::string(70000, '\0'), kClear, false},  // only zero bytes: deleted
-      {"spaet.Vx3", late, kSet, true},                       // the last byte decides
+      {"spaet.Vx3", late, kSet, true},                          // the last byte decides
       {"eins.Vx3", "V", kSet, true},
   };
   for (const auto& c : cases) {

@@ -5,6 +5,7 @@
 
 #include "FilePictures.h"
 #include "TempFolder.h"
+#include "TestPictures.h"
 #include "files/BinaryIo.h"
 #include "files/PictureFile.h"
 
@@ -53,7 +54,8 @@ TEST_F(PictureFileTest, AnEmptyPictureIs81BytesAndABackupKeepsTheUnsavedState) {
   const auto bytes = Read("_altesBild");
   ASSERT_EQ(bytes.size(), 81u);
   EXPECT_EQ(std::string(bytes.begin(), bytes.begin() + 3), "Vx3");
-  EXPECT_EQ(std::string(bytes.end() - 16, bytes.end()), std::string("\x09\0\0\0Unbenannt", 13) + "Vx3");
+  EXPECT_EQ(std::string(bytes.end() - 16, bytes.end()),
+            std::string("\x09\0\0\0Unbenannt", 13) + "Vx3");
   EXPECT_EQ(app.unsavedChanges, kSet);
   EXPECT_EQ(app.picture.fileName, "Unbenannt");
   EXPECT_EQ(app.view.lastPictureName, "Vorher");
@@ -68,7 +70,8 @@ TEST_F(PictureFileTest, SavingUnderAUserNameNamesTheUntitledPicture) {
   EXPECT_EQ(app.view.lastPictureName, "Garten");
   EXPECT_EQ(app.unsavedChanges, kClear);
   const auto bytes = Read("Garten");
-  EXPECT_EQ(std::string(bytes.end() - 13, bytes.end()), std::string("\x06\0\0\0Garten", 10) + "Vx3");
+  EXPECT_EQ(std::string(bytes.end() - 13, bytes.end()),
+            std::string("\x06\0\0\0Garten", 10) + "Vx3");
 
   // A picture with a name of its own keeps it.
   app.picture.name = "Haus";
@@ -116,8 +119,16 @@ TEST_F(PictureFileTest, SavingIntoAMissingFolderFailsAtOpening) {
 
 TEST_F(PictureFileTest, RandomPicturesSurviveSaveAndLoadByteForByte) {
   std::mt19937 rng(7);
-  for (int round = 0; round < 20; ++round) {
-    Picture p = test::MakeRandomPicture(rng, round * 37);
+  for (int round = 0; round < 24; ++round) {
+    // Every other round a picture of the shared builder with its irregular records (-0.0,
+    // stale derived values, hidden triangles).
+    test::RandomPictureSpec spec;
+    spec.seed = static_cast<std::uint32_t>(round);
+    spec.triangles = round * 20;
+    spec.irregular = true;
+    Picture p =
+        round % 2 ? test::MakeRandomFilePicture(rng, round * 37) : test::MakeRandomPicture(spec);
+    p.name = "Runde" + std::to_string(round);
     app.picture = p;
     app.pointer.position = p.pointerPosition;
     app.pointer.viewAngle = p.viewAngle;

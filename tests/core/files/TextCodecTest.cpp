@@ -18,10 +18,18 @@ TEST(TextCodec, MapsTheCodePageBothWays) {
     unsigned char byte;
     const char* utf8;
   } cases[] = {
-      {0x41, "A"},          {0x80, "\u20AC"}, {0x8A, "\u0160"}, {0x9F, "\u0178"},
-      {0xE4, "\u00E4"},     {0xDF, "\u00DF"}, {0xA0, "\u00A0"},
+      {0x41, "A"},
+      {0x80, "\u20AC"},
+      {0x8A, "\u0160"},
+      {0x9F, "\u0178"},
+      {0xE4, "\u00E4"},
+      {0xDF, "\u00DF"},
+      {0xA0, "\u00A0"},
       // The five undefined bytes stand for the code points of the same number.
-      {0x81, "\u0081"},     {0x8D, "\u008D"}, {0x8F, "\u008F"}, {0x90, "\u0090"},
+      {0x81, "\u0081"},
+      {0x8D, "\u008D"},
+      {0x8F, "\u008F"},
+      {0x90, "\u0090"},
       {0x9D, "\u009D"},
   };
   for (const auto& c : cases) {
@@ -37,13 +45,18 @@ TEST(TextCodec, CharactersOutsideTheCodePageBecomeQuestionMarks) {
     const char* bytes;
     std::size_t count;
   } cases[] = {
-      {"Gr\u00FC\u00DFe \u20AC", "Gr\xFC\xDF" "e \x80", 7},
-      {"\u4E2D", "?", 1},                  // outside the code page
-      {"\u0080", "?", 1},                  // a control the code page gives to the euro sign
-      {"\xF0\x9F\x98\x80", "?", 1},        // four-byte sequence
-      {"a\xFF" "b", "a?b", 3},             // a byte that starts no sequence
-      {"\xC3", "?", 1},                    // a sequence cut short
-      {"\xC0\xAF", "??", 2},               // overlong form
+      {"Gr\u00FC\u00DFe \u20AC",
+       "Gr\xFC\xDF"
+       "e \x80",
+       7},
+      {"\u4E2D", "?", 1},            // outside the code page
+      {"\u0080", "?", 1},            // a control the code page gives to the euro sign
+      {"\xF0\x9F\x98\x80", "?", 1},  // four-byte sequence
+      {"a\xFF"
+       "b",
+       "a?b", 3},             // a byte that starts no sequence
+      {"\xC3", "?", 1},       // a sequence cut short
+      {"\xC0\xAF", "??", 2},  // overlong form
   };
   for (const auto& c : cases) {
     EXPECT_EQ(Utf8ToCp1252(c.utf8), c.bytes) << c.utf8;

@@ -91,9 +91,7 @@ TEST_F(UndoTest, ASnapshotAfterUndoingCutsTheRedo) {
 }
 
 TEST_F(UndoTest, TheRingHoldsThirtyOneStepsBack) {
-  const struct {
-    int changes, undos, reached;
-  } cases[] = {{31, 31, 1}, {32, 31, 2}, {40, 31, 10}};
+  const struct { int changes, undos, reached; } cases[] = {{31, 31, 1}, {32, 31, 2}, {40, 31, 10}};
   for (const auto& c : cases) {
     app.undo = UndoHistory{};
     app.picture = Picture{};
