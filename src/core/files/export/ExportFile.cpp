@@ -1,30 +1,44 @@
 #include "files/export/ExportFile.h"
 
-#include <fstream>
 #include <system_error>
 
 namespace kel {
 
-bool ReplaceFileWith(const std::filesystem::path& path, std::string_view bytes) {
-  std::filesystem::path temp = path;
-  temp += ".neu~";
+ReplacingFile::ReplacingFile(std::filesystem::path path) : path_(std::move(path)) {
+  temp_ = path_;
+  temp_ += ".neu~";
+  file_ = std::fopen(temp_.c_str(), "wb");
+  ok_ = file_ != nullptr;
+}
+
+ReplacingFile::~ReplacingFile() {
+  if (file_) std::fclose(file_);
+  if (!committed_) {
+    std::error_code ec;
+    std::filesystem::remove(temp_, ec);
+  }
+}
+
+bool ReplacingFile::Write(std::string_view bytes) {
+  if (ok_ && !bytes.empty()) ok_ = std::fwrite(bytes.data(), 1, bytes.size(), file_) == bytes.size();
+  return ok_;
+}
+
+bool ReplacingFile::Commit() {
+  if (!file_) return false;
+  const bool closed = std::fclose(file_) == 0;
+  file_ = nullptr;
+  if (!ok_ || !closed) return ok_ = false;
   std::error_code ec;
-  {
-    std::ofstream out(temp, std::ios::binary | std::ios::trunc);
-    if (!out) return false;
-    out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
-    out.close();
-    if (!out) {
-      std::filesystem::remove(temp, ec);
-      return false;
-    }
-  }
-  std::filesystem::rename(temp, path, ec);
-  if (ec) {
-    std::filesystem::remove(temp, ec);
-    return false;
-  }
-  return true;
+  std::filesystem::rename(temp_, path_, ec);
+  committed_ = !ec;
+  return ok_ = committed_;
+}
+
+bool ReplaceFileWith(const std::filesystem::path& path, std::string_view bytes) {
+  ReplacingFile file(path);
+  file.Write(bytes);
+  return file.Commit();
 }
 
 }  // namespace kel

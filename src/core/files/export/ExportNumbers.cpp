@@ -2,53 +2,75 @@
 
 #include <charconv>
 #include <cmath>
+#include <cstring>
+#include <string_view>
 
 namespace kel {
 
 namespace {
 
-void AppendFixed6Exact(std::string& out, double value) {
-  char buf[400];
+constexpr char kDigitPairs[] =
+    "00010203040506070809101112131415161718192021222324252627282930313233343536373839"
+    "40414243444546474849505152535455565758596061626364656667686970717273747576777879"
+    "8081828384858687888990919293949596979899";
+
+char* WriteFixed6Exact(char* p, double value) {
+  char buf[kMaxNumberChars];
   const auto res = std::to_chars(buf, buf + sizeof buf, value, std::chars_format::fixed, 6);
   std::string_view text(buf, static_cast<std::size_t>(res.ptr - buf));
   if (text.starts_with('-') && text.find_first_not_of("-0.") == std::string_view::npos) {
     text.remove_prefix(1);
   }
-  out.append(text);
+  std::memcpy(p, text.data(), text.size());
+  return p + text.size();
 }
 
 }  // namespace
 
-void AppendFixed6(std::string& out, double value) {
-  // The quick way scales by a million in extended precision and rounds to an integer. For the
-  // magnitudes of a picture the scaled value is off by far less than 1e-6, so it rounds exactly
-  // as the exact value does unless it lies next to a tie; ties and everything unusual take the
-  // exact (slower) conversion.
-  if (std::isfinite(value) && std::fabs(value) < 1e12) {
-    const long double scaled = static_cast<long double>(value) * 1000000.0L;
-    const long double rounded = std::nearbyint(scaled);
-    if (std::fabs(std::fabs(scaled - rounded) - 0.5L) > 1e-6L) {
-      long long n = static_cast<long long>(rounded);
-      if (n < 0) {
-        out.push_back('-');
-        n = -n;
-      }
-      char digits[24];
-      auto res = std::to_chars(digits, digits + sizeof digits, n / 1000000);
-      out.append(digits, res.ptr);
-      out.push_back('.');
-      const long long frac = n % 1000000;
-      char fracDigits[6];
-      long long rest = frac;
-      for (int i = 5; i >= 0; --i) {
-        fracDigits[i] = static_cast<char>('0' + rest % 10);
-        rest /= 10;
-      }
-      out.append(fracDigits, 6);
-      return;
-    }
+char* WriteFixed6(char* p, double value) {
+  // The quick way scales by a million and rounds to an integer. The scaled double is off from
+  // the exact product by at most half a unit in its last place, so it rounds exactly as the
+  // exact value does unless it lies that close to a tie; those, and magnitudes beyond any
+  // picture, take the exact (slower) conversion.
+  const double scaled = value * 1000000.0;
+  if (!(std::fabs(scaled) < 0x1p52)) return WriteFixed6Exact(p, value);
+  // Adding and taking away 1.5 * 2^52 rounds to an integer, ties to even.
+  const double rounded = (scaled + 0x1.8p52) - 0x1.8p52;
+  const double margin = std::fabs(scaled) * 0x1p-51 + 0x1p-60;
+  if (!(std::fabs(std::fabs(scaled - rounded) - 0.5) > margin)) return WriteFixed6Exact(p, value);
+
+  const bool negative = rounded < 0;
+  const auto n = static_cast<unsigned long long>(negative ? -rounded : rounded);
+  unsigned long long whole = n / 1000000;
+  auto fraction = static_cast<unsigned>(n % 1000000);
+  if (negative) *p++ = '-';
+  // Digits are written from the end backwards, so the length comes first.
+  std::size_t wholeDigits = 1;
+  for (unsigned long long w = whole; w >= 10; w /= 10) ++wholeDigits;
+  char* q = p + wholeDigits;
+  char* const end = q + 7;
+  do {
+    *--q = static_cast<char>('0' + whole % 10);
+    whole /= 10;
+  } while (whole != 0);
+  char* f = end;
+  for (int i = 0; i < 3; ++i) {
+    const unsigned pair = fraction % 100;
+    fraction /= 100;
+    *--f = kDigitPairs[2 * pair + 1];
+    *--f = kDigitPairs[2 * pair];
   }
-  AppendFixed6Exact(out, value);
+  *--f = '.';
+  return end;
+}
+
+char* WriteInteger(char* p, std::int64_t value) {
+  return std::to_chars(p, p + 24, value).ptr;
+}
+
+void AppendFixed6(std::string& out, double value) {
+  char buf[kMaxNumberChars];
+  out.append(buf, static_cast<std::size_t>(WriteFixed6(buf, value) - buf));
 }
 
 std::string Fixed6(double value) {
@@ -59,8 +81,7 @@ std::string Fixed6(double value) {
 
 void AppendInteger(std::string& out, std::int64_t value) {
   char buf[24];
-  const auto res = std::to_chars(buf, buf + sizeof buf, value);
-  out.append(buf, res.ptr);
+  out.append(buf, static_cast<std::size_t>(WriteInteger(buf, value) - buf));
 }
 
 }  // namespace kel

@@ -8,40 +8,13 @@
 #include "files/export/ExportFile.h"
 #include "files/export/ExportNumbers.h"
 #include "files/export/ObjLists.h"
-#include "files/export/TextLineWriter.h"
+#include "files/export/TextLineBuilder.h"
 #include "model/ModelOps.h"
 
 namespace kel {
 
 namespace {
 
-// Builds each line in one reused text and hands it to the line writer.
-class ObjText {
- public:
-  explicit ObjText(std::string& bytes) : bytes_(bytes) {}
-
-  ObjText& operator<<(std::string_view s) {
-    line_.append(s);
-    return *this;
-  }
-  ObjText& Int(std::int64_t v) {
-    AppendInteger(line_, v);
-    return *this;
-  }
-  ObjText& Num(double v) {
-    AppendFixed6(line_, v);
-    return *this;
-  }
-  void End(Flag keepCommas) {
-    line_.append("\r\n");
-    WriteTextLine(bytes_, line_, keepCommas);
-    line_.clear();
-  }
-
- private:
-  std::string& bytes_;
-  std::string line_;
-};
 
 std::string Numbered(std::string_view word, std::int32_t k) {
   std::string s(word);
@@ -63,8 +36,7 @@ std::vector<std::int32_t> ExportedGroups(const Picture& p) {
 
 std::string MtlText(const Picture& p, const std::vector<std::int32_t>& groups,
                     std::string_view created) {
-  std::string bytes;
-  ObjText t(bytes);
+  TextLineBuilder t(groups.size() * 200 + 100);
   t << "# Created " << created;
   t.End(kSet);
   std::int32_t k = 0;
@@ -103,17 +75,18 @@ std::string MtlText(const Picture& p, const std::vector<std::int32_t>& groups,
   t.End(kClear);
   t << "# End";
   t.End(kSet);
-  return bytes;
+  return t.Take();
 }
 
-std::string ObjFileText(const Picture& p, const ObjLists& lists,
-                        const std::vector<std::int32_t>& groups, std::string_view baseName,
-                        std::string_view created) {
-  std::string bytes;
-  bytes.reserve(lists.positions.size() * 40 + lists.texels.size() * 24 +
-                lists.normals.size() * 32 + static_cast<std::size_t>(p.triangleCount()) * 40 +
-                1024);
-  ObjText t(bytes);
+std::size_t ObjBytesExpected(const Picture& p, const ObjLists& lists) {
+  return lists.positions.size() * 40 + lists.texels.size() * 24 + lists.normals.size() * 32 +
+         static_cast<std::size_t>(p.triangleCount()) * 40 +
+         static_cast<std::size_t>(p.groupCount()) * 60 + 1024;
+}
+
+void WriteObj(TextLineBuilder& t, const Picture& p, const ObjLists& lists,
+              const std::vector<std::int32_t>& groups, std::string_view baseName,
+              std::string_view created) {
   t << "# Mesh " << p.name;
   t.End(kSet);
   t << "# Created " << created;
@@ -192,8 +165,19 @@ std::string ObjFileText(const Picture& p, const ObjLists& lists,
   t.End(kClear);
   t << "# End";
   t.End(kSet);
-  return bytes;
 }
+
+}  // namespace
+
+ObjFileTexts ObjFileTextsOf(const Picture& p, const ObjLists& lists, std::string_view baseName,
+                            std::string_view created) {
+  const std::vector<std::int32_t> groups = ExportedGroups(p);
+  TextLineBuilder obj(ObjBytesExpected(p, lists));
+  WriteObj(obj, p, lists, groups, baseName, created);
+  return {obj.Take(), MtlText(p, groups, created)};
+}
+
+namespace {
 
 std::int32_t Failed(AppState& app, std::int32_t step) {
   std::string text = "Fehler beim Speichern! #";
@@ -237,16 +221,17 @@ std::int32_t ExportObj(AppState& app, Flag overwrite, const std::filesystem::pat
     if (p.vertexCount() == 0 || p.triangleCount() == 0) return kObjNothingLeft;
 
     step = 4;
-    const ObjLists lists = BuildObjLists(p);
-    const std::vector<std::int32_t> groups = ExportedGroups(p);
     const std::string created =
         DateTimeText(clock ? clock() : std::chrono::system_clock::now());
+    const ObjLists lists = BuildObjLists(p);
+    const std::vector<std::int32_t> groups = ExportedGroups(p);
 
     step = 5;
     if (!ReplaceFileWith(mtlPath, MtlText(p, groups, created))) return Failed(app, step);
-    if (!ReplaceFileWith(objPath, ObjFileText(p, lists, groups, baseName, created))) {
-      return Failed(app, step);
-    }
+    ReplacingFile obj(objPath);
+    TextLineBuilder t(obj);
+    if (obj.ok()) WriteObj(t, p, lists, groups, baseName, created);
+    if (!t.Finish() || !obj.Commit()) return Failed(app, step);
     SetStatus(app, baseName + ".obj + .mtl gespeichert");
     return kObjWritten;
   } catch (const std::exception&) {

@@ -10,8 +10,10 @@
 #include <filesystem>
 #include <functional>
 #include <string>
+#include <string_view>
 
 #include "app/AppState.h"
+#include "files/export/ObjLists.h"
 
 namespace kel {
 
@@ -30,6 +32,15 @@ std::int32_t ExportObj(AppState& app, Flag overwrite);
 // when empty).
 std::int32_t ExportObj(AppState& app, Flag overwrite, const std::filesystem::path& folder,
                        const ExportClock& clock = {});
+
+// The bytes of both files for a compacted picture (every vertex in use, member lists current)
+// with its value lists.
+struct ObjFileTexts {
+  std::string obj;
+  std::string mtl;
+};
+ObjFileTexts ObjFileTextsOf(const Picture& p, const ObjLists& lists, std::string_view baseName,
+                            std::string_view created);
 
 // The date and time in local time in the program's default text form, "22.12.2026 04:08:00".
 std::string DateTimeText(std::chrono::system_clock::time_point t);

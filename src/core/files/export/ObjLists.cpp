@@ -3,7 +3,6 @@
 #include <bit>
 #include <cmath>
 #include <cstring>
-#include <unordered_map>
 
 namespace kel {
 
@@ -12,55 +11,85 @@ namespace {
 // Exact equality of doubles, as a list search compares them: 0 and -0 are equal and a NaN
 // equals nothing. The hash adds 0.0 to fold -0 onto 0 before it takes the bits.
 template <std::size_t N>
-struct ExactKey {
-  std::array<double, N> v;
-  bool operator==(const ExactKey& o) const {
-    for (std::size_t i = 0; i < N; ++i)
-      if (!(v[i] == o.v[i])) return false;
-    return true;
+std::uint64_t Hash(const std::array<double, N>& v) {
+  std::uint64_t h = 0x9E3779B97F4A7C15ull;
+  for (double d : v) {
+    h ^= std::bit_cast<std::uint64_t>(d + 0.0);
+    h *= 0xBF58476D1CE4E5B9ull;
+    h ^= h >> 29;
   }
-};
+  return h;
+}
 
 template <std::size_t N>
-struct ExactKeyHash {
-  std::size_t operator()(const ExactKey<N>& k) const {
-    std::uint64_t h = 0x9E3779B97F4A7C15ull;
-    for (std::size_t i = 0; i < N; ++i) {
-      const std::uint64_t bits = std::bit_cast<std::uint64_t>(k.v[i] + 0.0);
-      h ^= bits + 0x9E3779B97F4A7C15ull + (h << 6) + (h >> 2);
-      h *= 0xBF58476D1CE4E5B9ull;
-    }
-    return static_cast<std::size_t>(h ^ (h >> 31));
-  }
-};
+bool Equal(const std::array<double, N>& a, const std::array<double, N>& b) {
+  for (std::size_t i = 0; i < N; ++i)
+    if (!(a[i] == b[i])) return false;
+  return true;
+}
 
+// The list with an open-addressing index over it: each slot holds an entry's number, 0 when
+// free.
 template <std::size_t N>
 class NumberedList {
  public:
   NumberedList(std::vector<std::array<double, N>>& values, std::size_t expected)
       : values_(values) {
-    index_.reserve(expected);
+    std::size_t size = 16;
+    while (size < 2 * expected) size *= 2;
+    slots_.assign(size, 0);
+    mask_ = size - 1;
   }
 
   // The number of the entry equal to v, appending v when there is none.
   std::int32_t Find(const std::array<double, N>& v) {
+    // The corners of one triangle mostly follow each other and share their normal and often
+    // their texture pair: the entry found last is tried first.
+    if (last_ != 0 && Equal(values_[static_cast<std::size_t>(last_) - 1], v)) return last_;
+    return last_ = Search(v);
+  }
+
+ private:
+  std::int32_t Search(const std::array<double, N>& v) {
     for (double d : v) {
       // A NaN matches no entry, so each one is a new entry, and none is ever found.
       if (std::isnan(d)) return Append(v);
     }
-    auto [it, added] = index_.try_emplace(ExactKey<N>{v}, 0);
-    if (added) it->second = Append(v);
-    return it->second;
+    for (std::size_t i = Hash(v) & mask_;; i = (i + 1) & mask_) {
+      const std::int32_t number = slots_[i];
+      if (number == 0) {
+        const std::int32_t added = Append(v);
+        slots_[i] = added;
+        if (++indexed_ * 2 > slots_.size()) Grow();
+        return added;
+      }
+      if (Equal(values_[static_cast<std::size_t>(number) - 1], v)) return number;
+    }
   }
 
- private:
   std::int32_t Append(const std::array<double, N>& v) {
     values_.push_back(v);
     return static_cast<std::int32_t>(values_.size());
   }
 
+  void Grow() {
+    std::vector<std::int32_t> old;
+    old.swap(slots_);
+    slots_.assign(old.size() * 2, 0);
+    mask_ = slots_.size() - 1;
+    for (std::int32_t number : old) {
+      if (number == 0) continue;
+      std::size_t i = Hash(values_[static_cast<std::size_t>(number) - 1]) & mask_;
+      while (slots_[i] != 0) i = (i + 1) & mask_;
+      slots_[i] = number;
+    }
+  }
+
   std::vector<std::array<double, N>>& values_;
-  std::unordered_map<ExactKey<N>, std::int32_t, ExactKeyHash<N>> index_;
+  std::vector<std::int32_t> slots_;
+  std::size_t mask_ = 0;
+  std::size_t indexed_ = 0;
+  std::int32_t last_ = 0;
 };
 
 }  // namespace

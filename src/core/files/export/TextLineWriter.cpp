@@ -1,42 +1,38 @@
 #include "files/export/TextLineWriter.h"
 
-#include <algorithm>
+#include <cstring>
 
 #include "files/TextCodec.h"
 
 namespace kel {
 
-namespace {
-
-std::string_view TrimBlanks(std::string_view text) {
-  const auto first = text.find_first_not_of(' ');
-  if (first == std::string_view::npos) return {};
-  const auto last = text.find_last_not_of(' ');
-  return text.substr(first, last - first + 1);
+bool IsAsciiText(std::string_view text) {
+  unsigned char all = 0;
+  for (char c : text) all |= static_cast<unsigned char>(c);
+  return all < 0x80;
 }
 
-bool IsAscii(std::string_view text) {
-  return std::all_of(text.begin(), text.end(),
-                     [](char c) { return static_cast<unsigned char>(c) < 0x80; });
+std::size_t ApplyLineRules(char* text, std::size_t length, Flag keepCommas,
+                           std::size_t firstComma) {
+  std::size_t first = 0, last = length;
+  while (first < last && text[first] == ' ') ++first;
+  while (last > first && text[last - 1] == ' ') --last;
+  if (first != 0) std::memmove(text, text + first, last - first);
+  length = last - first;
+  firstComma = firstComma > first ? firstComma - first : 0;
+  // Only a comma with more than five characters after it changes.
+  if (IsSet(keepCommas) || length <= 6) return length;
+  for (std::size_t i = firstComma, stop = length - 6; i < stop; ++i) {
+    if (text[i] == ',') text[i] = '.';
+  }
+  return length;
 }
-
-}  // namespace
 
 void WriteTextLine(std::string& bytes, std::string_view text, Flag keepCommas) {
-  const std::string_view trimmed = TrimBlanks(text);
-  const std::size_t start = bytes.size();
-  // Number lines are plain ASCII, and they are most of an export: they skip the codec.
-  if (IsAscii(trimmed)) {
-    bytes.append(trimmed);
-  } else {
-    bytes.append(Utf8ToCp1252(trimmed));
-  }
-  if (IsSet(keepCommas)) return;
-  // One byte is one character now, so the count of characters after a comma is a byte count.
-  const std::size_t end = bytes.size();
-  for (std::size_t i = start; i < end; ++i) {
-    if (bytes[i] == ',' && end - i - 1 > 5) bytes[i] = '.';
-  }
+  // Converted first: the rules count characters, and in Windows-1252 one byte is one character.
+  std::string line = IsAsciiText(text) ? std::string(text) : Utf8ToCp1252(text);
+  line.resize(ApplyLineRules(line.data(), line.size(), keepCommas, 0));
+  bytes.append(line);
 }
 
 void WriteTextLine(std::ostream& out, std::string_view text, Flag keepCommas) {

@@ -3,6 +3,7 @@
 // The line writer of the text exports. A text may hold one line or a block of lines; it carries
 // its own line ends (CR LF).
 
+#include <cstddef>
 #include <ostream>
 #include <string>
 #include <string_view>
@@ -17,5 +18,12 @@ namespace kel {
 void WriteTextLine(std::ostream& out, std::string_view text, Flag keepCommas);
 // The same into a byte buffer, appended at its end.
 void WriteTextLine(std::string& bytes, std::string_view text, Flag keepCommas);
+
+// The same rules in place for a text of single bytes (ASCII, or already converted): returns
+// its new length. The text holds no comma before the offset firstComma (a caller that knows
+// saves the search).
+std::size_t ApplyLineRules(char* text, std::size_t length, Flag keepCommas,
+                           std::size_t firstComma);
+bool IsAsciiText(std::string_view text);
 
 }  // namespace kel

@@ -6,7 +6,7 @@
 
 #include "files/export/ExportFile.h"
 #include "files/export/ExportNumbers.h"
-#include "files/export/TextLineWriter.h"
+#include "files/export/TextLineBuilder.h"
 #include "model/ModelOps.h"
 
 namespace kel {
@@ -62,33 +62,6 @@ XCopy BuildCopy(const Picture& p) {
   return c;
 }
 
-// Builds each line in one reused text and hands it to the line writer.
-class XText {
- public:
-  explicit XText(std::string& bytes) : bytes_(bytes) {}
-
-  XText& operator<<(std::string_view s) {
-    line_.append(s);
-    return *this;
-  }
-  XText& Int(std::int64_t v) {
-    AppendInteger(line_, v);
-    return *this;
-  }
-  XText& Num(double v) {
-    AppendFixed6(line_, v);
-    return *this;
-  }
-  void End(Flag keepCommas = kClear) {
-    line_.append("\r\n");
-    WriteTextLine(bytes_, line_, keepCommas);
-    line_.clear();
-  }
-
- private:
-  std::string& bytes_;
-  std::string line_;
-};
 
 std::string GroupTag(std::int32_t i) {
   std::string s = "Gruppe";
@@ -98,7 +71,7 @@ std::string GroupTag(std::int32_t i) {
   return s;
 }
 
-void WriteMaterial(XText& x, const Group& g, std::int32_t i) {
+void WriteMaterial(TextLineBuilder& x, const Group& g, std::int32_t i) {
   const Material& m = g.material;
   x << "Material " << GroupTag(i) << " {";
   x.End();
@@ -142,7 +115,7 @@ void WriteMaterial(XText& x, const Group& g, std::int32_t i) {
   x.End();
 }
 
-void WriteFaces(XText& x, const Picture& p, const XCopy& c) {
+void WriteFaces(TextLineBuilder& x, const Picture& p, const XCopy& c) {
   const std::size_t n = c.triangles.size();
   x.Int(static_cast<std::int64_t>(n)) << ";";
   x.End();
@@ -156,10 +129,7 @@ void WriteFaces(XText& x, const Picture& p, const XCopy& c) {
   }
 }
 
-std::string XMeshText(const Picture& p, const XCopy& c, std::string_view meshName) {
-  std::string bytes;
-  bytes.reserve(c.vertices.size() * 110 + c.triangles.size() * 40 + 4096);
-  XText x(bytes);
+void WriteMesh(TextLineBuilder& x, const Picture& p, const XCopy& c, std::string_view meshName) {
   x << "xof 0302txt 0064\r\nHeader {\r\n 1;\r\n 0;\r\n 1;\r\n}\r\n";
   x.End();
 
@@ -255,22 +225,34 @@ std::string XMeshText(const Picture& p, const XCopy& c, std::string_view meshNam
   x.End();
   x << "}";
   x.End();
-  return bytes;
 }
 
+bool IsMesh(const XCopy& c) { return c.vertices.size() >= 3 && !c.triangles.empty(); }
+
 }  // namespace
+
+std::string XFileText(const Picture& p, std::string_view meshName) {
+  const XCopy c = BuildCopy(p);
+  if (!IsMesh(c)) return {};
+  TextLineBuilder x(c.vertices.size() * 110 + c.triangles.size() * 40 + c.groups.size() * 400);
+  WriteMesh(x, p, c, meshName);
+  return x.Take();
+}
 
 Flag ExportX(AppState& app, const std::filesystem::path& path) {
   Picture& p = app.picture;
   const std::string meshName = IsValidPictureName(p.name) == 0 ? p.name : kUntitled;
   Recount(p);
   const XCopy copy = BuildCopy(p);
-  if (copy.vertices.size() < 3 || copy.triangles.empty()) {
+  if (!IsMesh(copy)) {
     SetStatus(app, "Das ist kein Mesh!");
     app.reporter->Beep();
     return kClear;
   }
-  if (!ReplaceFileWith(path, XMeshText(p, copy, meshName))) {
+  ReplacingFile file(path);
+  TextLineBuilder x(file);
+  if (file.ok()) WriteMesh(x, p, copy, meshName);
+  if (!x.Finish() || !file.Commit()) {
     SetStatus(app, "Fehler beim Speichern!");
     app.reporter->Beep();
     return kClear;

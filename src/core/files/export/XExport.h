@@ -6,6 +6,8 @@
 // out; hidden triangles are exported.
 
 #include <filesystem>
+#include <string>
+#include <string_view>
 
 #include "app/AppState.h"
 
@@ -15,5 +17,9 @@ namespace kel {
 // was written; 0 when the picture is not a mesh ("Das ist kein Mesh!", beep; no file touched)
 // or when the file could not be written ("Fehler beim Speichern!", beep; an older file stays).
 Flag ExportX(AppState& app, const std::filesystem::path& path);
+
+// The bytes of the file for a recounted picture under the given mesh name; empty when the
+// picture is not a mesh (fewer than three used vertices or no live triangle).
+std::string XFileText(const Picture& p, std::string_view meshName);
 
 }  // namespace kel

@@ -1,0 +1,80 @@
+#pragma once
+
+// Builds the lines of an export straight into the file's bytes and hands each finished line to
+// the line writer's rules in place. Numbers and plain words skip the codec; a line that got a
+// non-ASCII text goes through the whole line writer.
+
+#include <cstddef>
+#include <cstdint>
+#include <cstring>
+#include <string>
+#include <string_view>
+
+#include "files/export/ExportFile.h"
+#include "files/export/ExportNumbers.h"
+#include "files/export/TextLineWriter.h"
+#include "model/Flag.h"
+
+namespace kel {
+
+class TextLineBuilder {
+ public:
+  // Keeps every line until Take.
+  explicit TextLineBuilder(std::size_t expectedBytes) { bytes_.resize(expectedBytes + 1024); }
+  // Passes the lines on to the file in pieces of a size that stays in the cache.
+  explicit TextLineBuilder(ReplacingFile& sink) : sink_(&sink) { bytes_.resize(kPiece + 4096); }
+
+  TextLineBuilder& operator<<(std::string_view s) {
+    char* p = Room(s.size());
+    // Most pieces are a separator or two; a call of memcpy costs more than they do.
+    if (s.size() <= 8) {
+      for (char c : s) *p++ = c;
+    } else {
+      std::memcpy(p, s.data(), s.size());
+    }
+    if (firstComma_ == kNoComma) {
+      const auto at = s.find(',');
+      if (at != std::string_view::npos) firstComma_ = size_ - lineStart_ + at;
+    }
+    size_ += s.size();
+    lineIsAscii_ = lineIsAscii_ && IsAsciiText(s);
+    return *this;
+  }
+  TextLineBuilder& Int(std::int64_t v) {
+    char* p = Room(kMaxNumberChars);
+    size_ += static_cast<std::size_t>(WriteInteger(p, v) - p);
+    return *this;
+  }
+  TextLineBuilder& Num(double v) {  // "0.000000"
+    char* p = Room(kMaxNumberChars);
+    size_ += static_cast<std::size_t>(WriteFixed6(p, v) - p);
+    return *this;
+  }
+  // Ends the line with CR LF and applies the line writer to it.
+  void End(Flag keepCommas = kClear);
+
+  // The bytes of all ended lines (without a file).
+  std::string Take();
+  // Writes what is left to the file; false when any write failed.
+  bool Finish();
+
+ private:
+  char* Room(std::size_t n) {
+    if (size_ + n > bytes_.size()) Grow(n);
+    return bytes_.data() + size_;
+  }
+  void Grow(std::size_t n);
+
+  static constexpr std::size_t kNoComma = static_cast<std::size_t>(-1);
+  static constexpr std::size_t kPiece = 256 * 1024;
+
+  ReplacingFile* sink_ = nullptr;
+
+  std::string bytes_;
+  std::size_t size_ = 0;       // bytes in use; bytes_ is larger
+  std::size_t lineStart_ = 0;  // where the open line begins
+  std::size_t firstComma_ = kNoComma;  // in the open line; numbers never hold one
+  bool lineIsAscii_ = true;
+};
+
+}  // namespace kel
