@@ -81,27 +81,14 @@ bool GlDevice::Create(QSurface* surface, std::string& error) {
     return false;
   }
   initializeOpenGLFunctions();
-  program_ = Compile(kSceneVertexShader, kSceneFragmentShader, error);
-  if (!program_) return false;
+  if (!MakeProgram(programs_[0], kSceneFragmentShader, error)) return false;
+  if (!MakeProgram(programs_[1], kSceneTexturedFragmentShader, error)) return false;
   textProgram_ = Compile(kTextVertexShader, kTextFragmentShader, error);
   if (!textProgram_) return false;
-  u_.wvp = glGetUniformLocation(program_, "uWorldViewProjection");
-  u_.normal = glGetUniformLocation(program_, "uNormalMatrix");
-  u_.diffuse = glGetUniformLocation(program_, "uDiffuse");
-  u_.ambient = glGetUniformLocation(program_, "uAmbient");
-  u_.emissive = glGetUniformLocation(program_, "uEmissive");
-  u_.toLight = glGetUniformLocation(program_, "uToLight");
-  u_.lightDiffuse = glGetUniformLocation(program_, "uLightDiffuse");
-  u_.globalAmbient = glGetUniformLocation(program_, "uGlobalAmbient");
-  u_.texture = glGetUniformLocation(program_, "uTexture");
-  u_.textured = glGetUniformLocation(program_, "uTextured");
   textMask_ = glGetUniformLocation(textProgram_, "uMask");
   textColour_ = glGetUniformLocation(textProgram_, "uColour");
-
-  glUseProgram(program_);
-  glUniform4fv(u_.globalAmbient, 1, kGlobalAmbient);
-  glUniform1i(u_.texture, 0);
-  glUniform1i(u_.textured, 0);
+  worldViewProjection_ = kIdentity4;
+  normalMatrix_ = NormalMatrix(kIdentity4);
   // Front faces run clockwise on screen; the others are not drawn.
   glEnable(GL_CULL_FACE);
   glFrontFace(GL_CW);
@@ -134,6 +121,25 @@ bool GlDevice::MakeCurrent() {
   if (!context_ || !surface_) return false;
   if (QOpenGLContext::currentContext() == context_.get()) return true;
   return context_->makeCurrent(surface_);
+}
+
+bool GlDevice::MakeProgram(SceneProgram& p, const char* fragment, std::string& error) {
+  p.id = Compile(kSceneVertexShader, fragment, error);
+  if (!p.id) return false;
+  p.wvp = glGetUniformLocation(p.id, "uWorldViewProjection");
+  p.normal = glGetUniformLocation(p.id, "uNormalMatrix");
+  p.diffuse = glGetUniformLocation(p.id, "uDiffuse");
+  p.ambient = glGetUniformLocation(p.id, "uAmbient");
+  p.emissive = glGetUniformLocation(p.id, "uEmissive");
+  p.toLight = glGetUniformLocation(p.id, "uToLight");
+  p.lightDiffuse = glGetUniformLocation(p.id, "uLightDiffuse");
+  glUseProgram(p.id);
+  glUniform4fv(glGetUniformLocation(p.id, "uGlobalAmbient"), 1, kGlobalAmbient);
+  const GLint sampler = glGetUniformLocation(p.id, "uTexture");
+  if (sampler >= 0) glUniform1i(sampler, 0);
+  bound_ = p.id;
+  p.stale = kStaleAll;
+  return true;
 }
 
 GLuint GlDevice::Compile(const char* vertex, const char* fragment, std::string& error) {
@@ -212,15 +218,17 @@ void GlDevice::SetCamera(const Matrix4& view, const Matrix4& projection, const L
   view_ = view;
   projection_ = projection;
   viewProjection_ = Multiply(view_, projection_);
-  worldDirty_ = true;
-  glUseProgram(program_);
   // The light's direction is where it shines to; the lit side faces the other way.
   const float len = std::sqrt(light.direction.x * light.direction.x +
                               light.direction.y * light.direction.y +
                               light.direction.z * light.direction.z);
   const float s = len > 0 ? -1.0f / len : 0.0f;
-  glUniform3f(u_.toLight, light.direction.x * s, light.direction.y * s, light.direction.z * s);
-  glUniform4f(u_.lightDiffuse, light.diffuse.r, light.diffuse.g, light.diffuse.b, light.diffuse.a);
+  toLight_[0] = light.direction.x * s;
+  toLight_[1] = light.direction.y * s;
+  toLight_[2] = light.direction.z * s;
+  lightDiffuse_ = light.diffuse;
+  SetWorld(world_);
+  for (auto& p : programs_) p.stale |= kStaleLight;
 }
 
 void GlDevice::DeleteBuried() {
@@ -242,39 +250,53 @@ void GlDevice::BeginScene(std::uint32_t clearArgb) {
   glClearDepth(1.0);
   glDepthMask(GL_TRUE);
   glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
-  glUseProgram(program_);
   glEnable(GL_DEPTH_TEST);
   glEnable(GL_CULL_FACE);
   glDisable(GL_BLEND);
-  worldDirty_ = true;
+  SetTexture(nullptr);
 }
 
 void GlDevice::SetWorld(const Matrix4& world) {
   world_ = world;
-  worldDirty_ = true;
-}
-
-void GlDevice::ApplyWorld() {
-  if (!worldDirty_) return;
-  const Matrix4 wvp = Multiply(world_, viewProjection_);
-  // A row-major matrix read as column-major is its transpose: the shader's M * v is v * M.
-  glUniformMatrix4fv(u_.wvp, 1, GL_FALSE, wvp.data());
-  const auto n = NormalMatrix(world_);
-  glUniformMatrix3fv(u_.normal, 1, GL_TRUE, n.data());
-  worldDirty_ = false;
+  worldViewProjection_ = Multiply(world_, viewProjection_);
+  normalMatrix_ = NormalMatrix(world_);
+  for (auto& p : programs_) p.stale |= kStaleWorld;
 }
 
 void GlDevice::SetMaterial(const Material& m) {
-  glUniform4f(u_.diffuse, m.diffuse.r, m.diffuse.g, m.diffuse.b, m.diffuse.a);
-  glUniform4f(u_.ambient, m.ambient.r, m.ambient.g, m.ambient.b, m.ambient.a);
-  glUniform4f(u_.emissive, m.emissive.r, m.emissive.g, m.emissive.b, m.emissive.a);
+  material_ = m;
+  for (auto& p : programs_) p.stale |= kStaleMaterial;
 }
 
 void GlDevice::SetTexture(const std::shared_ptr<TextureHandle>& texture) {
   const auto* t = dynamic_cast<const GlTexture*>(texture.get());
   glActiveTexture(GL_TEXTURE0);
   glBindTexture(GL_TEXTURE_2D, t ? t->id : 0);
-  glUniform1i(u_.textured, t ? 1 : 0);
+  textured_ = t != nullptr;
+}
+
+void GlDevice::Prepare() {
+  SceneProgram& p = programs_[textured_ ? 1 : 0];
+  if (bound_ != p.id) {
+    glUseProgram(p.id);
+    bound_ = p.id;
+  }
+  if (p.stale & kStaleWorld) {
+    // A row-major matrix read as column-major is its transpose: the shader's M * v is v * M.
+    glUniformMatrix4fv(p.wvp, 1, GL_FALSE, worldViewProjection_.data());
+    glUniformMatrix3fv(p.normal, 1, GL_TRUE, normalMatrix_.data());
+  }
+  if (p.stale & kStaleMaterial) {
+    const Material& m = material_;
+    glUniform4f(p.diffuse, m.diffuse.r, m.diffuse.g, m.diffuse.b, m.diffuse.a);
+    glUniform4f(p.ambient, m.ambient.r, m.ambient.g, m.ambient.b, m.ambient.a);
+    glUniform4f(p.emissive, m.emissive.r, m.emissive.g, m.emissive.b, m.emissive.a);
+  }
+  if (p.stale & kStaleLight) {
+    glUniform3fv(p.toLight, 1, toLight_);
+    glUniform4f(p.lightDiffuse, lightDiffuse_.r, lightDiffuse_.g, lightDiffuse_.b, lightDiffuse_.a);
+  }
+  p.stale = 0;
 }
 
 GlBuffer* GlDevice::BufferOf(RenderList& list) {
@@ -326,7 +348,7 @@ void GlDevice::Draw(RenderList& list, Primitive primitive) {
   const std::int32_t n = std::min<std::int32_t>(list.count, static_cast<std::int32_t>(list.vertices.size()));
   const std::int32_t drawn = n - n % per;
   if (drawn <= 0) return;
-  ApplyWorld();
+  Prepare();
   Upload(list);
   glDrawArrays(primitive == Primitive::Triangles ? GL_TRIANGLES : GL_LINES, 0, drawn);
 }
@@ -383,6 +405,7 @@ void GlDevice::DrawText(const std::string& text, const ScreenRect& rect, std::ui
   const float y1 = 1.f - 2.f * static_cast<float>(rect.bottom) / static_cast<float>(backHeight_);
   const float quad[16] = {x0, y0, 0, 0, x1, y0, 1, 0, x0, y1, 0, 1, x1, y1, 1, 1};
   glUseProgram(textProgram_);
+  bound_ = textProgram_;
   glBindVertexArray(textVao_);
   glBindBuffer(GL_ARRAY_BUFFER, textVbo_);
   glBufferSubData(GL_ARRAY_BUFFER, 0, sizeof quad, quad);
@@ -400,9 +423,8 @@ void GlDevice::DrawText(const std::string& text, const ScreenRect& rect, std::ui
   glDisable(GL_BLEND);
   glEnable(GL_CULL_FACE);
   glEnable(GL_DEPTH_TEST);
-  glUseProgram(program_);
   glBindTexture(GL_TEXTURE_2D, 0);
-  glUniform1i(u_.textured, 0);
+  textured_ = false;
 }
 
 void GlDevice::CheckErrors(const char* where) {
@@ -537,14 +559,16 @@ void GlDevice::Release() {
     if (textTexture_) glDeleteTextures(1, &textTexture_);
     if (textVbo_) glDeleteBuffers(1, &textVbo_);
     if (textVao_) glDeleteVertexArrays(1, &textVao_);
-    if (program_) glDeleteProgram(program_);
+    for (auto& p : programs_)
+      if (p.id) glDeleteProgram(p.id);
     if (textProgram_) glDeleteProgram(textProgram_);
     context_->doneCurrent();
   }
   // Handles still held by the core bury their names in a graveyard nobody empties: harmless
   // once the context is gone.
   graveyard_ = std::make_shared<GlGraveyard>();
-  fbo_ = colourRb_ = depthRb_ = textTexture_ = textVbo_ = textVao_ = program_ = textProgram_ = 0;
+  fbo_ = colourRb_ = depthRb_ = textTexture_ = textVbo_ = textVao_ = textProgram_ = bound_ = 0;
+  programs_ = {};
   context_.reset();
   surface_ = nullptr;
 }

@@ -66,7 +66,8 @@ class GlDevice final : public DrawSink, protected QOpenGLExtraFunctions {
  private:
   void Upload(RenderList& list);
   GlBuffer* BufferOf(RenderList& list);
-  void ApplyWorld();
+  // Binds the scene program for the current texture and sends what changed since it was used.
+  void Prepare();
   void DeleteBuried();
   GLuint Compile(const char* vertex, const char* fragment, std::string& error);
   bool MakeTexture(GlTexture& t, const QImage& image);
@@ -75,18 +76,29 @@ class GlDevice final : public DrawSink, protected QOpenGLExtraFunctions {
   QSurface* surface_ = nullptr;
   std::shared_ptr<GlGraveyard> graveyard_ = std::make_shared<GlGraveyard>();
 
-  GLuint program_ = 0, textProgram_ = 0;
-  struct {
-    GLint wvp, normal, diffuse, ambient, emissive, toLight, lightDiffuse, globalAmbient, texture,
-        textured;
-  } u_{};
+  enum : unsigned { kStaleWorld = 1, kStaleMaterial = 2, kStaleLight = 4, kStaleAll = 7 };
+  struct SceneProgram {
+    GLuint id = 0;
+    GLint wvp = -1, normal = -1, diffuse = -1, ambient = -1, emissive = -1, toLight = -1,
+          lightDiffuse = -1;
+    unsigned stale = kStaleAll;
+  };
+  bool MakeProgram(SceneProgram& p, const char* fragment, std::string& error);
+  std::array<SceneProgram, 2> programs_;  // without and with a texture
+  bool textured_ = false;
+  GLuint bound_ = 0;  // the program in use
+  GLuint textProgram_ = 0;
   GLint textMask_ = -1, textColour_ = -1;
+  Material material_;
+  float toLight_[3] = {0, 1, 0};
+  ColourValue lightDiffuse_;
 
   GLuint fbo_ = 0, colourRb_ = 0, depthRb_ = 0;
   int width_ = 0, height_ = 0, backWidth_ = 0, backHeight_ = 0;
 
   Matrix4 view_{}, projection_{}, viewProjection_{}, world_{};
-  bool worldDirty_ = true;
+  Matrix4 worldViewProjection_{};
+  std::array<float, 9> normalMatrix_{};
 
   std::array<std::vector<std::unique_ptr<RenderList>>, 5> meshes_;  // subsets per mesh
 

@@ -31,13 +31,19 @@ void main() {
 const char* const kSceneFragmentShader = R"(#version 330 core
 in vec4 vColour;
 in vec2 vTexCoord;
-uniform sampler2D uTexture;
-uniform int uTextured;
 out vec4 fragColour;
 void main() {
-  vec4 c = vColour;
-  if (uTextured != 0) c *= texture(uTexture, vTexCoord);
-  fragColour = c;
+  fragColour = vColour;
+}
+)";
+
+const char* const kSceneTexturedFragmentShader = R"(#version 330 core
+in vec4 vColour;
+in vec2 vTexCoord;
+uniform sampler2D uTexture;
+out vec4 fragColour;
+void main() {
+  fragColour = vColour * texture(uTexture, vTexCoord);
 }
 )";
 

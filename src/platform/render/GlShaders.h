@@ -7,7 +7,10 @@ namespace kel {
 // light and the global ambient (emissive + ambient x global ambient + diffuse x light x N.L,
 // clamped, no specular), normals used as they are, and stage 0 modulating the texture.
 extern const char* const kSceneVertexShader;
+// Two fragment stages, without and with a texture: a uniform switch would make a software
+// rasteriser sample the texture for every pixel anyway.
 extern const char* const kSceneFragmentShader;
+extern const char* const kSceneTexturedFragmentShader;
 
 // The status text: a quad in normalised device coordinates whose texture's alpha masks the
 // text colour.

@@ -1,0 +1,146 @@
+// Frames per second of the 3D view on the full picture (32766 triangles in 8 groups) at
+// 1280 x 1024: the picture unchanged, and one group changed every frame, beside the bare
+// reference that draws the same triangles from one static buffer. Prints the ratios at the end.
+
+#include <QGuiApplication>
+#include <QOpenGLContext>
+#include <QOpenGLFunctions>
+
+#include <benchmark/benchmark.h>
+
+#include <cmath>
+#include <cstdio>
+#include <map>
+#include <string>
+
+#include "ReferenceDraw.h"
+#include "Renderer.h"
+#include "TestPictures.h"
+#include "app/AppState.h"
+#include "render/Matrices.h"
+
+namespace kel::bench {
+namespace {
+
+constexpr int kWidth = 1280, kHeight = 1024;
+
+// The camera looks at the middle of the picture from far enough to see all of it.
+void AimAtPicture(AppState& app) {
+  Vec3d lo{1e30, 1e30, 1e30}, hi{-1e30, -1e30, -1e30};
+  for (std::size_t v = 1; v < app.picture.vertices.size(); ++v) {
+    const VertexData& d = app.picture.vertices[v].data;
+    lo = {std::min(lo.x, d.x), std::min(lo.y, d.y), std::min(lo.z, d.z)};
+    hi = {std::max(hi.x, d.x), std::max(hi.y, d.y), std::max(hi.z, d.z)};
+  }
+  const Vec3f centre{static_cast<float>((lo.x + hi.x) / 2), static_cast<float>((lo.y + hi.y) / 2),
+                     static_cast<float>((lo.z + hi.z) / 2)};
+  const float size = static_cast<float>(std::max({hi.x - lo.x, hi.y - lo.y, hi.z - lo.z}));
+  app.pointer.renderPosition = centre;
+  app.pointer.position = ToVec3d(centre);
+  app.camera.eye = {centre.x - 0.6f * size, centre.y + 0.8f * size, centre.z - 1.4f * size};
+  app.camera.eyeExact = ToVec3d(app.camera.eye);
+  app.shell.pointerDistance = Distance(app.pointer.position, app.camera.eyeExact);
+  app.activeWindow = "Bild";
+}
+
+std::vector<RenderVertex> AllTriangles(const Picture& p) {
+  std::vector<RenderVertex> out;
+  for (std::int32_t t = 1; t <= p.triangleCount(); ++t) {
+    const Triangle& tri = p.triangles[static_cast<std::size_t>(t)];
+    if (IsSet(tri.deleted) || tri.visible != kSet) continue;
+    for (const std::int32_t c : tri.corners) out.push_back(p.vertices[static_cast<std::size_t>(c)].render);
+  }
+  return out;
+}
+
+void Finish() { QOpenGLContext::currentContext()->functions()->glFinish(); }
+
+struct View {
+  AppState app;
+  Renderer renderer;
+  bool ok = false;
+  View() {
+    app.programFolder = KELVARI_PROGRAM_DIR;
+    renderer.UseOffscreenTarget(kWidth, kHeight);
+    renderer.SetPresentEnabled(false);
+    ok = renderer.InitDevice(app) && renderer.LoadPointerMeshes(app) && renderer.LoadTileMesh(app);
+    renderer.LoadOptionalTextures(app);
+    renderer.BuildScene(app);
+    test::LoadIntoApp(app, test::MakeBenchmarkPicture());
+    AimAtPicture(app);
+  }
+};
+
+void BM_ViewUnchanged(benchmark::State& state) {
+  View view;
+  if (!view.ok) return state.SkipWithError("keine 3D-Ansicht");
+  view.renderer.DrawFrame(view.app);
+  Finish();
+  for (auto _ : state) {
+    view.renderer.DrawFrame(view.app);
+    Finish();
+  }
+  state.counters["fps"] = benchmark::Counter(static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);
+}
+
+void BM_ViewOneGroupChanged(benchmark::State& state) {
+  View view;
+  if (!view.ok) return state.SkipWithError("keine 3D-Ansicht");
+  std::int32_t g = 0;
+  for (auto _ : state) {
+    view.app.picture.groups[static_cast<std::size_t>(g)].dirty = kSet;
+    g = (g + 1) % (view.app.picture.groupCount() + 1);
+    view.renderer.DrawFrame(view.app);
+    Finish();
+  }
+  state.counters["fps"] = benchmark::Counter(static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);
+}
+
+void BM_ReferenceStaticBuffer(benchmark::State& state) {
+  View view;  // the same picture and camera
+  view.renderer.DrawFrame(view.app);
+  const Matrix4 vp = Multiply(view.app.camera.view, view.app.view.projection);
+  ReferenceDraw reference;
+  if (!reference.Create(kWidth, kHeight, AllTriangles(view.app.picture), vp.data()))
+    return state.SkipWithError("keine Referenz");
+  reference.Frame();
+  for (auto _ : state) reference.Frame();
+  state.counters["fps"] = benchmark::Counter(static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);
+}
+
+BENCHMARK(BM_ViewUnchanged)->Unit(benchmark::kMillisecond)->MinTime(2.0)->UseRealTime();
+BENCHMARK(BM_ViewOneGroupChanged)->Unit(benchmark::kMillisecond)->MinTime(2.0)->UseRealTime();
+BENCHMARK(BM_ReferenceStaticBuffer)->Unit(benchmark::kMillisecond)->MinTime(2.0)->UseRealTime();
+
+// Prints the console table, then each form's frame rate against the reference.
+class RatioReporter : public benchmark::ConsoleReporter {
+ public:
+  void ReportRuns(const std::vector<Run>& runs) override {
+    ConsoleReporter::ReportRuns(runs);
+    for (const Run& r : runs)
+      if (r.iterations > 0 && !r.error_occurred) ms_[r.benchmark_name()] = r.real_accumulated_time * 1000.0 / static_cast<double>(r.iterations);
+  }
+  void Finalize() override {
+    ConsoleReporter::Finalize();
+    const auto ref = ms_.find("BM_ReferenceStaticBuffer/min_time:2.000/real_time");
+    if (ref == ms_.end()) return;
+    std::printf("\n%-32s %10s %10s %18s\n", "form", "ms/frame", "frames/s", "rate / reference");
+    for (const auto& [name, ms] : ms_)
+      std::printf("%-32s %10.2f %10.1f %18.2f\n", name.c_str(), ms, 1000.0 / ms, ref->second / ms);
+  }
+
+ private:
+  std::map<std::string, double> ms_;
+};
+
+}  // namespace
+}  // namespace kel::bench
+
+int main(int argc, char** argv) {
+  QGuiApplication app(argc, argv);
+  benchmark::Initialize(&argc, argv);
+  kel::bench::RatioReporter reporter;
+  benchmark::RunSpecifiedBenchmarks(&reporter);
+  benchmark::Shutdown();
+  return 0;
+}
