@@ -126,10 +126,13 @@ Flag Editor::Initialisieren() {
 
   Trace("Initialisieren 6");  // with 7 and 8: alarm colour, up vector, slots, undo, rotations
   PrepareRunState(app_);
+  Trace("Initialisieren 10");
+  app_.newTriangle = NewTriangleState{};  // the options start from their defaults
   Trace("Initialisieren 11");
-  app_.cutBox = CutBox{};
+  app_.cutBox = CutBox{};  // -1.1 to 1.1 round its centre, no face held
   app_.piece = PastePiece{};
   NewPicture(app_);
+  app_.cursor.changed = kClear;  // the vertex list has nothing to follow yet
 
   Trace("Initialisieren 12");
   for (int i = 0; i < 500 && !(main_->isVisible() && main_->windowHandle() &&
@@ -143,6 +146,8 @@ Flag Editor::Initialisieren() {
   if (!renderer_->InitDevice(app_)) return Fail(kNoDevice);
   Trace("Initialisieren 14");
   if (!renderer_->LoadPointerMeshes(app_)) return Fail(kNoMeshes);
+  Trace("Initialisieren 15");
+  app_.pointer.world = kIdentity4;
   Trace("Initialisieren 16");
   if (!renderer_->LoadTileMesh(app_)) return Fail(kNoDevice);
   app_.shell.parkingWorld = kIdentity4;

@@ -111,8 +111,9 @@ TEST(Main, StartUpRunsItsStepsInOrderAndWithoutPadTheLoopDrawsWithoutPolling) {
   int at = 0;
   for (const char* s : {"Initialisieren 1", "Initialisieren 2", "Initialisieren 3",
                         "Initialisieren 4", "Initialisieren 5", "Initialisieren 6",
-                        "Initialisieren 11", "Initialisieren 12", "Initialisieren 13",
-                        "Initialisieren 14", "Initialisieren 16", "Initialisieren 17",
+                        "Initialisieren 10", "Initialisieren 11", "Initialisieren 12",
+                        "Initialisieren 13", "Initialisieren 14", "Initialisieren 15",
+                        "Initialisieren 16", "Initialisieren 17",
                         "Initialisieren 18", "Initialisieren 19", "Bild", "Ereignisse"}) {
     const int next = run.Find(s, at);
     EXPECT_GE(next, at) << s;

@@ -280,14 +280,29 @@ bool frmKelvari::Focus(std::string_view control, int index) {
   }
   if (!field) return behaviour_->Focus(*this, control, index);
   field->setFocus(Qt::OtherFocusReason);
-  // The handler must have run when the call returns, also while the window is not active.
-  if (QApplication::focusWidget() != field) FieldGotFocus(focusIndex);
+  // The handlers must have run when the call returns, also while the window is not the
+  // active one and the toolkit sends no focus events.
+  if (QApplication::focusWidget() != field) {
+    if (focusedField_ != field) LeaveField();
+    FieldGotFocus(focusIndex);
+  }
   return true;
 }
 
 void frmKelvari::FocusView() {
   view_->setFocus(Qt::OtherFocusReason);
-  if (QApplication::focusWidget() != view_) ViewGotFocus();
+  if (QApplication::focusWidget() != view_) {
+    LeaveField();
+    ViewGotFocus();
+  }
+}
+
+void frmKelvari::LeaveField() {
+  QLineEdit* f = focusedField_;
+  if (!f) return;
+  focusedField_ = nullptr;
+  if (f == txtBlickrichtung_) DirectionLeft();
+  else CoordinateLeft(f->property("index").toInt());
 }
 
 void frmKelvari::ViewGotFocus() {
@@ -300,6 +315,10 @@ void frmKelvari::ViewGotFocus() {
 void frmKelvari::FieldGotFocus(int focusIndex) {
   if (registry_) registry_->FocusMoved(nullptr, nullptr);
   QLineEdit* f = focusIndex == 1 ? txtBlickrichtung_ : txtKoordinaten_[focusIndex - 2];
+  focusedField_ = f;
+  // Selected at once and again after the event that brought the focus (a click places the
+  // cursor after the focus event).
+  f->selectAll();
   QTimer::singleShot(0, f, [f] { f->selectAll(); });
   app_.activeWindow = kMain;
   SetFocusIndex(static_cast<std::int16_t>(focusIndex));
@@ -374,10 +393,10 @@ bool frmKelvari::eventFilter(QObject* watched, QEvent* event) {
     behaviour_->StatusBarClicked(*this);
   } else if (auto* field = qobject_cast<QLineEdit*>(watched)) {
     if (t == QEvent::FocusIn) {
+      if (focusedField_ != field) LeaveField();
       FieldGotFocus(field == txtBlickrichtung_ ? 1 : 2 + field->property("index").toInt());
     } else if (t == QEvent::FocusOut) {
-      if (field == txtBlickrichtung_) DirectionLeft();
-      else CoordinateLeft(field->property("index").toInt());
+      if (focusedField_ == field) LeaveField();
     } else if (t == QEvent::Enter || t == QEvent::MouseMove) {
       FieldHovered(field);
     }

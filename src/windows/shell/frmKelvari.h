@@ -141,6 +141,8 @@ class frmKelvari : public QWidget, public WindowPort {
   void FieldGotFocus(int focusIndex);
   void DirectionLeft();
   void CoordinateLeft(int axis);
+  // The field that has the focus is left: its text is taken.
+  void LeaveField();
   void MouseOverView(QMouseEvent* e);
   void FieldHovered(QLineEdit* field);
   void WriteFields();
@@ -158,6 +160,7 @@ class frmKelvari : public QWidget, public WindowPort {
   QStatusBar* statusBar_ = nullptr;
   std::array<QLabel*, 8> panels_{};  // [1..7]
   std::string menuPanel2_;
+  QLineEdit* focusedField_ = nullptr;  // the field whose leave handler is still to run
   bool editing_ = false;
   bool loading_ = false;
   char decimalSign_ = ',';

@@ -172,8 +172,14 @@ PadPlayer::Step PadPlayer::Run(Editor& editor, const ScriptLine& line) {
       Fail(line, cmd == "key" ? "Tastenname erwartet" : "Text erwartet");
       return Step::kStop;
     }
+    // The focused control: the toolkit's, or (when no window is active, as on a bare X server)
+    // the focus widget of the window the editor holds active.
     QWidget* target = QApplication::focusWidget();
-    if (!target) target = &editor.mainWindow();
+    if (!target) {
+      auto* active = dynamic_cast<QWidget*>(editor.registry().Find(editor.app().activeWindow));
+      if (!active) active = &editor.mainWindow();
+      target = active->focusWidget() ? active->focusWidget() : active;
+    }
     if (cmd == "text") {
       QTest::keyClicks(target, QString::fromStdString(w[1]));
       return Step::kGoOn;
