@@ -56,7 +56,10 @@ void ComputeFaceNormalsLiteral(benchmark::State& s) {
 
 }  // namespace
 
-#define KEL_FAST(fn) BENCHMARK(fn)->Arg(4096)->Arg(8192)->Arg(32766)->Unit(benchmark::kMillisecond)
+// The machine is shared: each fast figure is the median of five runs.
+#define KEL_FAST(fn)                                                                    \
+  BENCHMARK(fn)->Arg(4096)->Arg(8192)->Arg(32766)->Unit(benchmark::kMillisecond)       \
+      ->Repetitions(5)->ReportAggregatesOnly(true)
 #define KEL_LITERAL(fn, n) BENCHMARK(fn)->Arg(n)->Unit(benchmark::kMillisecond)->Iterations(2)
 
 KEL_FAST(RemoveDeletedFast);
@@ -72,10 +75,10 @@ class RatioReporter : public benchmark::ConsoleReporter {
   void ReportRuns(const std::vector<Run>& runs) override {
     ConsoleReporter::ReportRuns(runs);
     for (const Run& r : runs) {
-      if (r.run_type != Run::RT_Iteration || r.iterations == 0) continue;
-      std::string name = r.benchmark_name();
-      if (const auto at = name.find("/iterations:"); at != std::string::npos) name.resize(at);
-      ms_[name] = r.real_accumulated_time * 1000.0 / static_cast<double>(r.iterations);
+      const bool median = r.run_type == Run::RT_Aggregate && r.aggregate_name == "median";
+      if (!median && (r.run_type != Run::RT_Iteration || r.iterations == 0)) continue;
+      std::string name = r.run_name.function_name + "/" + r.run_name.args;
+      ms_[name] = r.GetAdjustedRealTime();  // every benchmark here reports milliseconds
     }
   }
 

@@ -46,10 +46,12 @@ inline std::uint64_t HashPosition(double x, double y, double z) {
 
 class IndexTable {
  public:
-  // Empties the table and makes room for `expected` entries without growing.
+  // Empties the table and makes room for `expected` entries without growing: it starts at
+  // most half full and grows at three quarters, so that linear probing with the tags ends
+  // within a cache line or two.
   void Reset(std::size_t expected) {
     std::size_t cap = 16;
-    while (cap < expected * 2 + 2) cap *= 2;
+    while (cap < (expected + 1) * 2) cap *= 2;
     slots_.assign(cap, Slot{});
     mask_ = cap - 1;
     used_ = 0;
@@ -73,7 +75,7 @@ class IndexTable {
   // index; it is needed when the table grows.
   template <class HashOf>
   void Insert(std::uint64_t hash, std::int32_t index, HashOf&& hashOf) {
-    if ((used_ + 1) * 2 > slots_.size()) Grow(hashOf);
+    if ((used_ + 1) * 4 > slots_.size() * 3) Grow(hashOf);
     std::size_t i = hash & mask_;
     while (slots_[i].index > 0) i = (i + 1) & mask_;
     if (slots_[i].index == kEmpty) ++used_;
@@ -84,7 +86,7 @@ class IndexTable {
   template <class Eq, class HashOf>
   std::int32_t FindOrInsert(std::uint64_t hash, std::int32_t index, Eq&& matches,
                             HashOf&& hashOf) {
-    if ((used_ + 1) * 2 > slots_.size()) Grow(hashOf);
+    if ((used_ + 1) * 4 > slots_.size() * 3) Grow(hashOf);
     const std::uint32_t tag = Tag(hash);
     Slot* free = nullptr;
     for (std::size_t i = hash & mask_;; i = (i + 1) & mask_) {
@@ -136,7 +138,8 @@ class IndexTable {
     old.swap(slots_);
     std::size_t live = 0;
     for (const Slot& s : old) live += s.index > 0;
-    Reset(live + 1 > old.size() / 2 ? live + 1 : old.size() / 2);
+    // Twice the room of the live entries: removal markers alone never make the table larger.
+    Reset(live * 2);
     for (const Slot& s : old) {
       if (s.index <= 0) continue;
       const std::uint64_t h = hashOf(s.index);

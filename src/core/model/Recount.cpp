@@ -42,7 +42,7 @@ void Recount(Picture& p) {
   // table holds that lowest vertex for each position met so far, which gives the same result
   // as comparing each vertex with every later one.
   detail::IndexTable firsts;
-  firsts.Reset(static_cast<std::size_t>(nv));
+  firsts.Reset(static_cast<std::size_t>(nv) / 4);  // grows when more positions turn up
   auto hashOf = [&](std::int32_t i) {
     const VertexData& d = p.vertices[i].data;
     return detail::HashPosition(d.x, d.y, d.z);

@@ -42,30 +42,60 @@ VertexIndex::VertexIndex(Picture& picture, std::size_t expectedVertices)
 
 void VertexIndex::Rebuild() {
   const std::int32_t n = p_.vertexCount();
-  const std::size_t room = std::max(static_cast<std::size_t>(n), expected_);
-  positions_.Reset(room);
-  keys_.Reset(room);
-  nextWithKey_.reserve(room + 1);
-  nextWithKey_.assign(p_.vertices.size(), 0);
+  const std::size_t room = std::max(static_cast<std::size_t>(n), expected_) + 1;
+  // Positions are shared by several vertices; the table starts with room for a quarter and
+  // grows when a picture has more.
+  positions_.Reset(room / 4);
+  keys_.Reset(0);
+  for (auto* a : {&nextAtPosition_, &familyLast_, &familySize_, &nextWithKey_}) {
+    a->reserve(room);
+    a->assign(p_.vertices.size(), 0);
+  }
   auto posHash = [this](std::int32_t i) {
     const VertexData& d = p_.vertices[i].data;
     return detail::HashPosition(d.x, d.y, d.z);
   };
   for (std::int32_t v = 1; v <= n; ++v) {
     const VertexData& d = p_.vertices[v].data;
-    positions_.FindOrInsert(
+    const std::int32_t first = positions_.FindOrInsert(
         detail::HashPosition(d.x, d.y, d.z), v,
         [&](std::int32_t i) { return SamePosition(p_.vertices[i].data, d); }, posHash);
-    AddKey(v);
+    JoinFamily(first == 0 ? v : first, v);
   }
 }
 
 std::uint64_t VertexIndex::KeyHash(std::int32_t v) const { return HashKey(p_.vertices[v]); }
 
+// v is the newest member of the family of first (or starts it, first == v).
+void VertexIndex::JoinFamily(std::int32_t first, std::int32_t v) {
+  if (first == v) {
+    familyLast_[v] = v;
+    familySize_[v] = 1;
+    return;
+  }
+  nextAtPosition_[familyLast_[first]] = v;
+  familyLast_[first] = v;
+  const std::int32_t size = ++familySize_[first];
+  if (size == kScanLimit + 1) {
+    for (std::int32_t u = first; u != 0; u = nextAtPosition_[u]) AddKey(u);
+  } else if (size > kScanLimit + 1) {
+    AddKey(v);
+  }
+}
+
+// The lowest vertex at first's position with the probe's key.
+std::int32_t VertexIndex::FindInFamily(std::int32_t first, const Vertex& probe) const {
+  if (familySize_[first] > kScanLimit)
+    return keys_.Find(HashKey(probe),
+                      [&](std::int32_t i) { return SameKey(p_.vertices[i], probe); });
+  for (std::int32_t v = first; v != 0; v = nextAtPosition_[v])
+    if (SameKey(p_.vertices[v], probe)) return v;
+  return 0;
+}
+
 // Puts v into its key's ascending chain. v is almost always the highest index of the chain
 // (appended records); a record reused in place may land in front.
 void VertexIndex::AddKey(std::int32_t v) {
-  if (nextWithKey_.size() <= static_cast<std::size_t>(v)) nextWithKey_.resize(v + 1, 0);
   nextWithKey_[v] = 0;
   const Vertex& vx = p_.vertices[v];
   const std::uint64_t h = HashKey(vx);
@@ -123,40 +153,31 @@ std::int32_t VertexIndex::FindOrAddVertex(AppState& app, double& x, double& y, d
   // An unused record at the position is reused in place as the first one there; its position
   // stays, so only its key changes.
   if (first != 0 && !IsSet(p_.vertices[first].inUse)) {
-    RemoveKey(first);
+    const bool keyed = familySize_[first] > kScanLimit;
+    if (keyed) RemoveKey(first);
     detail::FillVertexRecord(p_, first, d, group, first);
-    AddKey(first);
+    if (keyed) AddKey(first);
     return first;
   }
 
-  Vertex probe;
-  probe.data = d;
-  probe.group = group;
-  probe.firstAtPosition = first;
-  std::uint64_t keyHash = 0;
   if (first != 0) {
-    keyHash = HashKey(probe);
-    // The lowest match; every record at the position lies at or above first.
-    const std::int32_t found =
-        keys_.Find(keyHash, [&](std::int32_t i) { return SameKey(p_.vertices[i], probe); });
-    if (found != 0) return found;
+    Vertex probe;
+    probe.data = d;
+    probe.group = group;
+    probe.firstAtPosition = first;
+    if (const std::int32_t found = FindInFamily(first, probe); found != 0) return found;
   }
 
   const std::int32_t v = detail::AppendVertexRecord(app, p_);
   if (v == 0) return p_.vertexCount();
   detail::FillVertexRecord(p_, v, d, group, first != 0 ? first : v);
-  if (nextWithKey_.size() <= static_cast<std::size_t>(v)) nextWithKey_.resize(v + 1, 0);
-  nextWithKey_[v] = 0;
-  // The key is new: at a new position nothing can carry it, and at a known one it was just
-  // looked for.
-  if (first == 0) {
+  for (auto* a : {&nextAtPosition_, &familyLast_, &familySize_, &nextWithKey_}) a->push_back(0);
+  if (first == 0)
     positions_.Insert(positionHash, v, [this](std::int32_t i) {
       const VertexData& o = p_.vertices[i].data;
       return detail::HashPosition(o.x, o.y, o.z);
     });
-    keyHash = KeyHash(v);
-  }
-  keys_.Insert(keyHash, v, [this](std::int32_t i) { return KeyHash(i); });
+  JoinFamily(first != 0 ? first : v, v);
   return v;
 }
 

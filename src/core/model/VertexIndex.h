@@ -40,15 +40,27 @@ class VertexIndex {
   Picture& picture() const { return p_; }
 
  private:
+  // Up to this many vertices at one position are searched one by one; the records of such a
+  // family were mostly written shortly before, so they are still in the cache. Larger families
+  // (the apex of a fan, a pole) go into the key table.
+  static constexpr std::int32_t kScanLimit = 8;
+
   std::uint64_t KeyHash(std::int32_t v) const;
   void AddKey(std::int32_t v);
   void RemoveKey(std::int32_t v);
+  std::int32_t FindInFamily(std::int32_t first, const Vertex& probe) const;
+  void JoinFamily(std::int32_t first, std::int32_t v);
 
   Picture& p_;
   std::size_t expected_;
   detail::IndexTable positions_;  // the lowest vertex at each position
-  // The lowest vertex of each (position, firstAtPosition, group, normal, texture pair); the
-  // others with the same key follow in nextWithKey_, ascending.
+  // Every vertex at a position, ascending: nextAtPosition_ links them; familyLast_ and
+  // familySize_ are kept at the lowest one.
+  std::vector<std::int32_t> nextAtPosition_;
+  std::vector<std::int32_t> familyLast_;
+  std::vector<std::int32_t> familySize_;
+  // For large families only: the lowest vertex of each (position, firstAtPosition, group,
+  // normal, texture pair); the others with the same key follow in nextWithKey_, ascending.
   detail::IndexTable keys_;
   std::vector<std::int32_t> nextWithKey_;
 };
