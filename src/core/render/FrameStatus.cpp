@@ -69,7 +69,8 @@ void AnimateColours(AppState& app) {
 
 bool CountFrame(AppState& app) {
   ++app.frame.frameCounter;
-  return app.frame.frameCounter >= 10 || IsSet(app.shell.endRequested);
+  // While an end request waits for its confirmation its message stands: no refresh, no fading.
+  return app.frame.frameCounter >= 10 && !IsSet(app.shell.endRequested);
 }
 
 void FadeStatus(AppState& app) {

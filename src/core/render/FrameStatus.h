@@ -15,8 +15,8 @@ void TakeStatusText(AppState& app);
 // material 6 carries the alarm colour.
 void AnimateColours(AppState& app);
 
-// Counts a frame; true when the status refresh is due (every tenth frame, or every frame while
-// an end request waits).
+// Counts a frame; true when the status refresh is due: every tenth frame, and not while an end
+// request waits (the count then runs on, and the refresh comes in the first frame after).
 bool CountFrame(AppState& app);
 
 // The status refresh's fading: a message stands for sixteen refreshes, then loses its first

@@ -27,7 +27,7 @@ struct TextureHandle;
 struct FrameResult {
   int failedStep = 0;
   std::string detail;  // what went wrong, for a log or a test; never shown to the user
-  // This was a tenth frame (or an end request waits): the status text has had its fading
+  // This was a tenth frame and no end request waits: the status text has had its fading
   // step (render/FrameStatus.h); the caller refreshes the status panels and the vertex list.
   bool statusRefresh = false;
   bool ok() const { return failedStep == 0; }

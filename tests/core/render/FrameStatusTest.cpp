@@ -50,11 +50,13 @@ TEST(StatusFading, DropsWholeCharactersOfUmlauts) {
   EXPECT_EQ(app.frame.shownStatus, "rger");
 }
 
-TEST(StatusFading, RefreshesEveryFrameWhileAnEndRequestWaits) {
+TEST(StatusFading, AWaitingEndRequestHoldsTheRefreshBack) {
   AppState app;
+  for (int i = 0; i < 9; ++i) EXPECT_FALSE(CountFrame(app));
   app.shell.endRequested = kSet;
-  EXPECT_TRUE(CountFrame(app));
+  for (int i = 0; i < 30; ++i) EXPECT_FALSE(CountFrame(app));
   app.shell.endRequested = kClear;
+  EXPECT_TRUE(CountFrame(app));
   FadeStatus(app);
   for (int i = 0; i < 9; ++i) EXPECT_FALSE(CountFrame(app));
   EXPECT_TRUE(CountFrame(app));
