@@ -8,6 +8,7 @@
 
 #include "files/AtomicFile.h"
 #include "files/BinaryIo.h"
+#include "files/EndSelection.h"
 #include "files/FileTests.h"
 #include "files/PictureLayout.h"
 #include "model/ModelOps.h"
@@ -139,10 +140,7 @@ std::int32_t LoadPictureBytes(AppState& app, std::span<const std::uint8_t> bytes
   }
 
   // Selection and hold state, the corner slots and the windows that show the old picture.
-  app.cursor.active = kClear;
-  app.cursor.verticesHeld = kClear;
-  app.cursor.selectedCount = 0;
-  app.cursor.currentVertex = -1;
+  EndSelectionAndHold(app);
   ResetNewTriangleState(app.newTriangle);
   for (const char* w : {"frmTextur", "frmMatSammlung", "frmGruppen", "frmDreiecke", "frmVertizen",
                         "frmNeuesDreieck"})

@@ -5,6 +5,7 @@
 
 #include <new>
 
+#include "files/EndSelection.h"
 #include "model/ModelOps.h"
 
 namespace kel {
@@ -37,8 +38,7 @@ void TakeUndoSnapshot(AppState& app) {
 void RestoreUndoSnapshot(AppState& app, std::int16_t t) {
   app.view.windowActive = kClear;
   app.reporter->SetBusy(true);
-  app.cursor.active = kClear;
-  app.cursor.verticesHeld = kClear;
+  EndSelectionAndHold(app);
 
   app.picture = app.undo.snapshots[t];
   app.hooks.ResizeGroupTable(app.picture.groupCount());

@@ -150,6 +150,8 @@ TEST_F(PictureFileTest, LoadingInstallsThePictureAndResetsTheWindows) {
   app.picture = Picture{};
   app.cursor.active = kSet;
   app.cursor.verticesHeld = kSet;
+  app.cursor.selectedCount = 2;
+  app.scene.selectionMarkers.Append(RenderVertex{});
   app.newTriangle.cornersActive = kSet;
   app.newTriangle.slotFilled[0] = kSet;
   std::int32_t resized = -1;
@@ -174,6 +176,8 @@ TEST_F(PictureFileTest, LoadingInstallsThePictureAndResetsTheWindows) {
   EXPECT_EQ(p.groups[0].material, app.view.defaultMaterial());
   EXPECT_EQ(app.cursor.active, kClear);
   EXPECT_EQ(app.cursor.verticesHeld, kClear);
+  EXPECT_EQ(app.cursor.selectedCount, 0);
+  EXPECT_EQ(app.scene.selectionMarkers.count, 0);
   EXPECT_EQ(app.newTriangle.cornersActive, kClear);
   EXPECT_EQ(app.newTriangle.slotFilled[0], kClear);
   for (const char* w : {"frmTextur", "frmMatSammlung", "frmGruppen", "frmDreiecke", "frmVertizen",
