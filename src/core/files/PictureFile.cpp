@@ -1,5 +1,5 @@
 // Saving and loading the current picture. The file is laid out in memory first and written
-// under a temporary name that replaces the old file only when everything is on the disk. A
+// under a temporary name that replaces the old file only when all of it is written. A
 // loaded picture is checked and made ready completely before it replaces anything.
 
 #include "files/PictureFile.h"
