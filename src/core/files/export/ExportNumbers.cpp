@@ -42,29 +42,49 @@ char* WriteFixed6(char* p, double value) {
   const bool negative = rounded < 0;
   const auto n = static_cast<unsigned long long>(negative ? -rounded : rounded);
   unsigned long long whole = n / 1000000;
-  auto fraction = static_cast<unsigned>(n % 1000000);
+  const auto fraction = static_cast<unsigned>(n % 1000000);
   if (negative) *p++ = '-';
-  // Digits are written from the end backwards, so the length comes first.
-  std::size_t wholeDigits = 1;
-  for (unsigned long long w = whole; w >= 10; w /= 10) ++wholeDigits;
-  char* q = p + wholeDigits;
-  char* const end = q + 7;
-  do {
-    *--q = static_cast<char>('0' + whole % 10);
-    whole /= 10;
-  } while (whole != 0);
-  char* f = end;
-  for (int i = 0; i < 3; ++i) {
-    const unsigned pair = fraction % 100;
-    fraction /= 100;
-    *--f = kDigitPairs[2 * pair + 1];
-    *--f = kDigitPairs[2 * pair];
+  if (whole < 10) {
+    *p++ = static_cast<char>('0' + whole);
+  } else if (whole < 100) {
+    std::memcpy(p, kDigitPairs + 2 * whole, 2);
+    p += 2;
+  } else {
+    std::size_t digits = 3;
+    for (unsigned long long w = whole / 1000; w != 0; w /= 10) ++digits;
+    char* q = p + digits;
+    do {
+      *--q = static_cast<char>('0' + whole % 10);
+      whole /= 10;
+    } while (whole != 0);
+    p += digits;
   }
-  *--f = '.';
-  return end;
+  // The three pairs of decimals do not wait for each other.
+  *p = '.';
+  std::memcpy(p + 1, kDigitPairs + 2 * (fraction / 10000), 2);
+  std::memcpy(p + 3, kDigitPairs + 2 * (fraction / 100 % 100), 2);
+  std::memcpy(p + 5, kDigitPairs + 2 * (fraction % 100), 2);
+  return p + 7;
 }
 
 char* WriteInteger(char* p, std::int64_t value) {
+  // Indices of vertices and triangles are most of the integers: small and not negative.
+  if (value >= 0 && value < 100000) {
+    auto v = static_cast<unsigned>(value);
+    const std::size_t digits = v < 10 ? 1 : v < 100 ? 2 : v < 1000 ? 3 : v < 10000 ? 4 : 5;
+    char* q = p + digits;
+    while (v >= 100) {
+      q -= 2;
+      std::memcpy(q, kDigitPairs + 2 * (v % 100), 2);
+      v /= 100;
+    }
+    if (v >= 10) {
+      std::memcpy(q - 2, kDigitPairs + 2 * v, 2);
+    } else {
+      q[-1] = static_cast<char>('0' + v);
+    }
+    return p + digits;
+  }
   return std::to_chars(p, p + 24, value).ptr;
 }
 

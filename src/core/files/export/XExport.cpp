@@ -1,5 +1,6 @@
 #include "files/export/XExport.h"
 
+#include <bit>
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -24,7 +25,24 @@ struct XCopy {
   std::int32_t duplicates = 0;  // vertices that are not the first at their position
 };
 
-float Rounded(float v) { return RoundSingle(v); }
+// RoundSingle with four decimals, remembering the last value of one component: the corners of a
+// triangle follow each other and mostly share normal and texture pair, so most calls repeat.
+class RoundedComponent {
+ public:
+  float operator()(float v) {
+    if (std::bit_cast<std::uint32_t>(v) != in_ || !valid_) {
+      in_ = std::bit_cast<std::uint32_t>(v);
+      out_ = RoundSingle(v);
+      valid_ = true;
+    }
+    return out_;
+  }
+
+ private:
+  std::uint32_t in_ = 0;
+  float out_ = 0;
+  bool valid_ = false;
+};
 
 XCopy BuildCopy(const Picture& p) {
   XCopy c;
@@ -44,13 +62,13 @@ XCopy BuildCopy(const Picture& p) {
     c.groups.push_back(g);
   }
   c.vertexNumber.assign(p.vertices.size(), -1);
+  RoundedComponent x, y, z, nx, ny, nz, tu, tv;
   for (std::int32_t v = 1; v <= p.vertexCount(); ++v) {
     if (!IsSet(p.vertices[v].inUse)) continue;
     c.vertexNumber[v] = static_cast<std::int32_t>(c.vertices.size());
     const RenderVertex& r = p.vertices[v].render;
-    c.vertices.push_back(MakeRenderVertex(Rounded(r.x), Rounded(r.y), Rounded(r.z), Rounded(r.nx),
-                                          Rounded(r.ny), Rounded(r.nz), Rounded(r.tu),
-                                          Rounded(r.tv)));
+    c.vertices.push_back(
+        MakeRenderVertex(x(r.x), y(r.y), z(r.z), nx(r.nx), ny(r.ny), nz(r.nz), tu(r.tu), tv(r.tv)));
   }
   c.firstAtPosition.reserve(c.vertices.size());
   for (std::int32_t v = 1; v <= p.vertexCount(); ++v) {

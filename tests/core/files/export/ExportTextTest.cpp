@@ -93,5 +93,14 @@ TEST(Fixed6, AgreesWithTheExactConversionAndIgnoresTheLocale) {
   std::setlocale(LC_ALL, saved.c_str());
 }
 
+TEST(AppendInteger, PlainDecimal) {
+  for (std::int64_t v : {0LL, 7LL, 10LL, 99LL, 100LL, 4096LL, 32766LL, 99999LL, 100000LL,
+                         2147483647LL, -1LL, -32766LL}) {
+    std::string s;
+    AppendInteger(s, v);
+    EXPECT_EQ(s, std::to_string(v));
+  }
+}
+
 }  // namespace
 }  // namespace kel

@@ -9,6 +9,7 @@
 #include "ExportFixtures.h"
 #include "RecordingReporter.h"
 #include "TempFolder.h"
+#include "files/export/ObjExport.h"
 #include "files/export/XExport.h"
 
 namespace kel {
@@ -151,6 +152,8 @@ class XExportTest : public ::testing::Test {
 };
 
 TEST_F(XExportTest, WritesTheWholeFileByteForByte) {
+  Picture hidden = test::HousePicture();
+  hidden.triangles[1].visible = kClear;
   const struct {
     const char* name;
     Picture picture;
@@ -159,6 +162,7 @@ TEST_F(XExportTest, WritesTheWholeFileByteForByte) {
       {"two groups, texture, duplicates, a group with deleted triangles only",
        test::HousePicture(), kHouseX},
       {"no normals, no texture coordinates", test::PlainPicture(), kPlainX},
+      {"a hidden triangle is exported like any other", hidden, kHouseX},
   };
   for (const auto& c : cases) {
     app.picture = c.picture;
@@ -246,10 +250,17 @@ TEST_F(XExportTest, GermanLocaleWritesNoDecimalComma) {
   app.picture.vertices[5].render.x = 1.25f;
   ASSERT_EQ(ExportX(app, Target()), kSet);
   const std::string bytes = ReadFileBytes(Target());
+  ASSERT_EQ(ExportObj(app, kSet, folder.path()), kObjWritten);
+  const std::string obj = ReadFileBytes(folder.path() / "Haus.obj");
+  const std::string mtl = ReadFileBytes(folder.path() / "Haus.mtl");
 
   std::setlocale(LC_ALL, oldC.c_str());
   std::locale::global(oldGlobal);
 
+  // The .obj files hold no comma at all.
+  EXPECT_EQ(obj.find(','), std::string::npos);
+  EXPECT_EQ(mtl.find(','), std::string::npos);
+  EXPECT_NE(obj.find("\r\nv 1.250000 0.000000 -0.500000\r\n"), std::string::npos);
   EXPECT_NE(bytes.find("1.250000;-0.500000;0.000000;,"), std::string::npos);
   for (std::size_t i = 1; i + 1 < bytes.size(); ++i) {
     const bool digits = std::isdigit(static_cast<unsigned char>(bytes[i - 1])) &&
