@@ -157,17 +157,15 @@ std::int32_t LoadForConversionBytes(ConverterState& s, std::span<const std::uint
   } catch (const RoundingOverflow&) {
     return 25;
   }
-  for (std::int32_t g = 0; g <= p.groupCount(); ++g) {
-    // The converter's group centre comes from GroupBounds, not from the member lists.
-    Group& gr = p.groups[static_cast<std::size_t>(g)];
-    const Vec3d centre = gr.centre;
-    try {
-      BuildGroupMembers(p, g);
-    } catch (const RoundingOverflow&) {
-      return 26;
-    }
-    gr.centre = centre;
+  // The converter's group centres come from GroupBounds, not from the member lists.
+  std::vector<Vec3d> centres;
+  for (const Group& gr : p.groups) centres.push_back(gr.centre);
+  try {
+    BuildAllGroupMembers(p);
+  } catch (const RoundingOverflow&) {
+    return 26;
   }
+  for (std::size_t g = 0; g < p.groups.size(); ++g) p.groups[g].centre = centres[g];
 
   s.picture = std::move(p);
   s.marks.assign(static_cast<std::size_t>(s.picture.groupCount()) + 1, GroupMarks{});
