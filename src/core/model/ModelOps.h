@@ -20,7 +20,10 @@ namespace kel {
 void NewPicture(AppState& app);
 
 // Rounds the eight values in place with Round4 and returns the index of the matching vertex of
-// that group, reusing an unused record at the position or appending a new one.
+// that group, reusing an unused record at the position or appending a new one. A single call
+// searches the vertex array; bulk work goes through VertexIndex (model/VertexIndex.h), which
+// gives the same results without the search. A vertex only matches while it still sits at the
+// position: an unused one moved away after its firstAtPosition was set is not taken.
 std::int32_t FindOrAddVertex(AppState& app, double& x, double& y, double& z, double& nx,
                              double& ny, double& nz, double& tu, double& tv, std::int32_t group);
 
@@ -53,13 +56,16 @@ void BuildGroupMembers(Picture& p, std::int32_t group);
 void BuildAllGroupMembers(Picture& p);
 
 // "Gelöschtes Entfernen": removes deleted triangles and unused vertices and renumbers; without
-// keepGroups the groups without members disappear too.
+// keepGroups the groups without live triangles disappear too. A value that Round4 cannot round
+// raises RoundingOverflow before anything changes.
 void RemoveDeleted(AppState& app, Flag keepGroups = kClear);
 
 // Gives one triangle (t >= 1) or all triangles (t missing or < 1) the orientation of its face.
+// A value that Round4 cannot round raises RoundingOverflow before anything changes.
 void ComputeFaceNormals(AppState& app, std::int32_t t = 0);
 
-// Fills app.vertexTriangles with the live triangles using vertex v, ascending.
+// Fills app.vertexTriangles with the live triangles using vertex v, ascending; its size is
+// their number.
 void TrianglesOfVertex(AppState& app, std::int32_t v);
 
 Flag IsVertexShared(const Picture& p, std::int32_t v, std::int32_t excludedTriangle = 0,

@@ -18,7 +18,15 @@ void NewPicture(AppState& app) {
   app.cursor = SelectionCursor{};
   app.cursor.lower = {-app.cursor.radii.x, -app.cursor.radii.y, -app.cursor.radii.z};
   app.cursor.upper = app.cursor.radii;
+  // No cut box or piece outlives the picture it was placed in; the box keeps its size.
   app.cutMode = kClear;
+  app.cutBox.active = kClear;
+  app.cutBox.faceHeld = kClear;
+  app.cutBox.followsPointer = kClear;
+  app.cutBox.heldFace = -1;
+  app.piece.active = kClear;
+  app.piece.followsPointer = kClear;
+  app.piece.slot = -1;
 
   app.picture = Picture{};
   app.picture.groups[0] = MakeUngroupedGroup(app.view.defaultMaterial());

@@ -13,6 +13,8 @@ TEST_F(VertexOps, NewPictureIsEmptyWithGroupZero) {
   app.pointer.position = {1, 2, 3};
   app.cursor.selectedCount = 4;
   app.cutMode = kSet;
+  app.cutBox.active = kSet;
+  app.piece.active = kSet;
   int resizedTo = -1;
   std::string closed;
   app.hooks.resizeGroupTable = [&](std::int32_t n) { resizedTo = n; };
@@ -36,6 +38,8 @@ TEST_F(VertexOps, NewPictureIsEmptyWithGroupZero) {
   EXPECT_EQ(app.cursor.radii, (Vec3d{0.35, 0.35, 0.35}));
   EXPECT_EQ(app.cursor.selectedCount, 0);
   EXPECT_EQ(app.cutMode, kClear);
+  EXPECT_EQ(app.cutBox.active, kClear);
+  EXPECT_EQ(app.piece.active, kClear);
   EXPECT_EQ(resizedTo, 0);
   EXPECT_EQ(closed, "frmVertizen");
 }
