@@ -30,7 +30,8 @@ const Picture& BenchPicture(std::int64_t triangles) {
   static std::map<std::int64_t, Picture> pictures;
   auto it = pictures.find(triangles);
   if (it == pictures.end())
-    it = pictures.emplace(triangles, test::MakeBenchmarkPicture(static_cast<std::int32_t>(triangles)))
+    it = pictures
+             .emplace(triangles, test::MakeBenchmarkPicture(static_cast<std::int32_t>(triangles)))
              .first;
   return it->second;
 }
@@ -40,7 +41,9 @@ const test::TempFolder& Folder() {
   return dir;
 }
 
-std::chrono::system_clock::time_point Now() { return std::chrono::system_clock::now(); }
+std::chrono::system_clock::time_point Now() {
+  return std::chrono::system_clock::now();
+}
 
 void ExportX(benchmark::State& s) {
   AppState app;
@@ -86,9 +89,8 @@ void ExportObjLiteral(benchmark::State& s) {
     app.picture = BenchPicture(s.range(0));
     s.ResumeTiming();
     test::RefRemoveDeleted(app, kSet);
-    const ObjFileTexts texts =
-        ObjFileTextsOf(app.picture, test::BuildObjListsLiteral(app.picture), app.picture.name,
-                       DateTimeText(Now()));
+    const ObjFileTexts texts = ObjFileTextsOf(app.picture, test::BuildObjListsLiteral(app.picture),
+                                              app.picture.name, DateTimeText(Now()));
     if (!ReplaceFileWith(folder / "Messbild.mtl", texts.mtl) ||
         !ReplaceFileWith(folder / "Messbild.obj", texts.obj))
       s.SkipWithError("Schreiben fehlgeschlagen");
@@ -121,13 +123,41 @@ void ObjListsLiteral(benchmark::State& s) {
   for (auto _ : s) benchmark::DoNotOptimize(test::BuildObjListsLiteral(app.picture));
 }
 
-BENCHMARK(ExportX)->Name("ExportX")->Arg(kTiny)->Arg(kSmall)->Arg(kFull)->Unit(benchmark::kMillisecond);
-BENCHMARK(ExportXLiteral)->Name("ExportXLiteral")->Arg(kTiny)->Iterations(3)->Unit(benchmark::kMillisecond);
-BENCHMARK(ExportObj)->Name("ExportObj")->Arg(kTiny)->Arg(kSmall)->Arg(kFull)->Unit(benchmark::kMillisecond);
-BENCHMARK(ExportObjLiteral)->Name("ExportObjLiteral")->Arg(kTiny)->Iterations(2)->Unit(benchmark::kMillisecond);
-BENCHMARK(ObjCompaction)->Name("ObjCompaction")->Arg(kTiny)->Arg(kSmall)->Arg(kFull)->Unit(benchmark::kMillisecond);
-BENCHMARK(ObjLists)->Name("ObjLists")->Arg(kTiny)->Arg(kSmall)->Arg(kFull)->Unit(benchmark::kMillisecond);
-BENCHMARK(ObjListsLiteral)->Name("ObjListsLiteral")->Arg(kTiny)->Iterations(2)->Unit(benchmark::kMillisecond);
+BENCHMARK(ExportX)->Name("ExportX")->Arg(kTiny)->Arg(kSmall)->Arg(kFull)->Unit(
+    benchmark::kMillisecond);
+BENCHMARK(ExportXLiteral)
+    ->Name("ExportXLiteral")
+    ->Arg(kTiny)
+    ->Iterations(3)
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK(ExportObj)
+    ->Name("ExportObj")
+    ->Arg(kTiny)
+    ->Arg(kSmall)
+    ->Arg(kFull)
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK(ExportObjLiteral)
+    ->Name("ExportObjLiteral")
+    ->Arg(kTiny)
+    ->Iterations(2)
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK(ObjCompaction)
+    ->Name("ObjCompaction")
+    ->Arg(kTiny)
+    ->Arg(kSmall)
+    ->Arg(kFull)
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK(ObjLists)
+    ->Name("ObjLists")
+    ->Arg(kTiny)
+    ->Arg(kSmall)
+    ->Arg(kFull)
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK(ObjListsLiteral)
+    ->Name("ObjListsLiteral")
+    ->Arg(kTiny)
+    ->Iterations(2)
+    ->Unit(benchmark::kMillisecond);
 
 // Prints the runs as usual and keeps their times for the closing table.
 class RatioReporter : public benchmark::ConsoleReporter {
@@ -143,7 +173,8 @@ class RatioReporter : public benchmark::ConsoleReporter {
     std::printf("\n%-14s %10s %10s %11s %15s %11s %9s\n", "Export", "4096 [ms]", "8192 [ms]",
                 "32766 [ms]", "wörtl./schnell", "32766/8192", "Ziel");
     for (const char* op : {"ExportX", "ExportObj", "ObjCompaction", "ObjLists"}) {
-      const double tiny = Get(op, "", kTiny), small = Get(op, "", kSmall), full = Get(op, "", kFull);
+      const double tiny = Get(op, "", kTiny), small = Get(op, "", kSmall),
+                   full = Get(op, "", kFull);
       const double literal = Get(op, "Literal", kTiny);
       const bool goal = full <= 20.0 && full <= 5 * small;
       std::printf("%-14s %10.3f %10.3f %11.3f %14.1fx %10.2fx %9s\n", op, tiny, small, full,

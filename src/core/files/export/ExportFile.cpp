@@ -20,7 +20,8 @@ ReplacingFile::~ReplacingFile() {
 }
 
 bool ReplacingFile::Write(std::string_view bytes) {
-  if (ok_ && !bytes.empty()) ok_ = std::fwrite(bytes.data(), 1, bytes.size(), file_) == bytes.size();
+  if (ok_ && !bytes.empty())
+    ok_ = std::fwrite(bytes.data(), 1, bytes.size(), file_) == bytes.size();
   return ok_;
 }
 

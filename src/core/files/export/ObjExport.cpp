@@ -15,7 +15,6 @@ namespace kel {
 
 namespace {
 
-
 std::string Numbered(std::string_view word, std::int32_t k) {
   std::string s(word);
   if (k < 100) s.push_back('0');
@@ -24,7 +23,9 @@ std::string Numbered(std::string_view word, std::int32_t k) {
   return s;
 }
 
-bool IsTextured(const Group& g) { return !g.textureFile.empty() && g.textureFile != kNoFile; }
+bool IsTextured(const Group& g) {
+  return !g.textureFile.empty() && g.textureFile != kNoFile;
+}
 
 std::vector<std::int32_t> ExportedGroups(const Picture& p) {
   std::vector<std::int32_t> groups;
@@ -221,8 +222,7 @@ std::int32_t ExportObj(AppState& app, Flag overwrite, const std::filesystem::pat
     if (p.vertexCount() == 0 || p.triangleCount() == 0) return kObjNothingLeft;
 
     step = 4;
-    const std::string created =
-        DateTimeText(clock ? clock() : std::chrono::system_clock::now());
+    const std::string created = DateTimeText(clock ? clock() : std::chrono::system_clock::now());
     const ObjLists lists = BuildObjLists(p);
     const std::vector<std::int32_t> groups = ExportedGroups(p);
 

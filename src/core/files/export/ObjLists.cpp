@@ -13,12 +13,15 @@ namespace {
 template <std::size_t N>
 std::uint64_t Hash(const std::array<double, N>& v) {
   std::uint64_t h = 0x9E3779B97F4A7C15ull;
-  for (double d : v) {
-    h ^= std::bit_cast<std::uint64_t>(d + 0.0);
-    h *= 0xBF58476D1CE4E5B9ull;
-    h ^= h >> 29;
-  }
-  return h;
+  for (double d : v)
+    h = std::rotl((h ^ std::bit_cast<std::uint64_t>(d + 0.0)) * 0x9E3779B97F4A7C15ull, 29);
+  // The final mix brings the high bits, where the exponents of round values differ, down to
+  // the low bits that pick the slot.
+  h ^= h >> 33;
+  h *= 0xFF51AFD7ED558CCDull;
+  h ^= h >> 33;
+  h *= 0xC4CEB9FE1A85EC53ull;
+  return h ^ (h >> 33);
 }
 
 template <std::size_t N>
@@ -33,8 +36,7 @@ bool Equal(const std::array<double, N>& a, const std::array<double, N>& b) {
 template <std::size_t N>
 class NumberedList {
  public:
-  NumberedList(std::vector<std::array<double, N>>& values, std::size_t expected)
-      : values_(values) {
+  NumberedList(std::vector<std::array<double, N>>& values, std::size_t expected) : values_(values) {
     std::size_t size = 16;
     while (size < 2 * expected) size *= 2;
     slots_.assign(size, 0);

@@ -71,8 +71,8 @@ class TextLineBuilder {
   ReplacingFile* sink_ = nullptr;
 
   std::string bytes_;
-  std::size_t size_ = 0;       // bytes in use; bytes_ is larger
-  std::size_t lineStart_ = 0;  // where the open line begins
+  std::size_t size_ = 0;               // bytes in use; bytes_ is larger
+  std::size_t lineStart_ = 0;          // where the open line begins
   std::size_t firstComma_ = kNoComma;  // in the open line; numbers never hold one
   bool lineIsAscii_ = true;
 };

@@ -22,8 +22,7 @@ void WriteTextLine(std::string& bytes, std::string_view text, Flag keepCommas);
 // The same rules in place for a text of single bytes (ASCII, or already converted): returns
 // its new length. The text holds no comma before the offset firstComma (a caller that knows
 // saves the search).
-std::size_t ApplyLineRules(char* text, std::size_t length, Flag keepCommas,
-                           std::size_t firstComma);
+std::size_t ApplyLineRules(char* text, std::size_t length, Flag keepCommas, std::size_t firstComma);
 bool IsAsciiText(std::string_view text);
 
 }  // namespace kel

@@ -16,13 +16,13 @@ namespace {
 
 // The picture as the file shows it, everything numbered from 0.
 struct XCopy {
-  std::vector<std::int32_t> groups;       // old index of each exported group
-  std::vector<std::int32_t> groupNumber;  // old group -> exported number, -1 when left out
-  std::vector<RenderVertex> vertices;     // values rounded to four decimals in single precision
+  std::vector<std::int32_t> groups;           // old index of each exported group
+  std::vector<std::int32_t> groupNumber;      // old group -> exported number, -1 when left out
+  std::vector<RenderVertex> vertices;         // values rounded to four decimals in single precision
   std::vector<std::int32_t> firstAtPosition;  // in the new numbering
   std::vector<std::int32_t> vertexNumber;     // old vertex -> exported number, -1 when unused
   std::vector<std::int32_t> triangles;        // old index of each live triangle
-  std::int32_t duplicates = 0;  // vertices that are not the first at their position
+  std::int32_t duplicates = 0;                // vertices that are not the first at their position
 };
 
 // RoundSingle with four decimals, remembering the last value of one component: the corners of a
@@ -79,7 +79,6 @@ XCopy BuildCopy(const Picture& p) {
   }
   return c;
 }
-
 
 std::string GroupTag(std::int32_t i) {
   std::string s = "Gruppe";
@@ -245,7 +244,9 @@ void WriteMesh(TextLineBuilder& x, const Picture& p, const XCopy& c, std::string
   x.End();
 }
 
-bool IsMesh(const XCopy& c) { return c.vertices.size() >= 3 && !c.triangles.empty(); }
+bool IsMesh(const XCopy& c) {
+  return c.vertices.size() >= 3 && !c.triangles.empty();
+}
 
 }  // namespace
 

@@ -1,10 +1,10 @@
 // Every exported file read back by an independent reader: counts of meshes, faces and vertices,
 // the materials with their colours and textures, normals and texture coordinates.
 
-#include <assimp/Importer.hpp>
 #include <assimp/material.h>
 #include <assimp/mesh.h>
 #include <assimp/scene.h>
+#include <assimp/Importer.hpp>
 
 #include <map>
 #include <set>

@@ -29,8 +29,7 @@ TEST(WriteTextLine, TrimsConvertsAndTurnsDecimalCommas) {
        "1.500000;-0.250000;,\r\n"},
       {"five characters after a comma keep it", "a,bcdef", kClear, "a,bcdef"},
       {"six characters after a comma turn it", "a,bcdefg", kClear, "a.bcdefg"},
-      {"a face line without keep commas is spoiled", "3;0,1,2;,\r\n", kClear,
-       "3;0.1,2;,\r\n"},
+      {"a face line without keep commas is spoiled", "3;0,1,2;,\r\n", kClear, "3;0.1,2;,\r\n"},
       {"keep commas leaves every comma", "3;0,1,2;,\r\n", kSet, "3;0,1,2;,\r\n"},
       {"one byte per character in Windows-1252", "Schräg € ß\r\n", kClear,
        "Schr\xE4g \x80 \xDF\r\n"},
@@ -80,9 +79,15 @@ TEST(Fixed6, AgreesWithTheExactConversionAndIgnoresTheLocale) {
   for (int i = 0; i < 200000; ++i) {
     double v;
     switch (i % 3) {
-      case 0: v = any(rng); break;
-      case 1: v = static_cast<float>(fourDecimals(rng) / 10000.0); break;
-      default: v = fourDecimals(rng) / 10000.0; break;
+      case 0:
+        v = any(rng);
+        break;
+      case 1:
+        v = static_cast<float>(fourDecimals(rng) / 10000.0);
+        break;
+      default:
+        v = fourDecimals(rng) / 10000.0;
+        break;
     }
     char buf[64];
     auto res = std::to_chars(buf, buf + sizeof buf, v, std::chars_format::fixed, 6);

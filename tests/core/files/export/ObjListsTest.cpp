@@ -61,8 +61,7 @@ TEST(ObjLists, MatchTheLiteralSearchOnRandomPictures) {
     std::uniform_int_distribution<int> narrow(0, spread - 1);
     for (int i = 0; i < n; ++i) {
       auto v = [&] { return values[narrow(rng)]; };
-      test::AddVertex(p, {v(), v(), values[pick(rng)], v(), v(), v(), v(), values[pick(rng)]},
-                      0);
+      test::AddVertex(p, {v(), v(), values[pick(rng)], v(), v(), v(), v(), values[pick(rng)]}, 0);
     }
     SCOPED_TRACE(round);
     ExpectSameLists(BuildObjLists(p), test::BuildObjListsLiteral(p));

@@ -1,8 +1,8 @@
 // vx3 export-x and export-obj run as programs on a picture file.
 
+#include <fcntl.h>
 #include <spawn.h>
 #include <sys/wait.h>
-#include <fcntl.h>
 
 #include <string>
 #include <vector>
@@ -125,7 +125,8 @@ TEST_F(Vx3ExportCommands, FailuresExitNonZeroWithOneGermanLine) {
       {"obj: nothing left",
        {"export-obj", empty, P("leer")},
        "Nach dem Bereinigen des Bildes ist Nichts zu Speichern übriggeblieben"},
-      {"x: not a picture file", {"export-x", P("Kaputt.Vx3"), P("K.X")},
+      {"x: not a picture file",
+       {"export-x", P("Kaputt.Vx3"), P("K.X")},
        "6 - Fehler beim Laden von "},
       {"obj: missing file", {"export-obj", P("Fehlt.Vx3"), P("f")}, " - Fehler beim Laden von "},
       {"x: missing argument", {"export-x", empty}, "Aufruf: vx3 export-x"},

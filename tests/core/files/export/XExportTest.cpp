@@ -159,8 +159,8 @@ TEST_F(XExportTest, WritesTheWholeFileByteForByte) {
     Picture picture;
     const char* expected;
   } cases[] = {
-      {"two groups, texture, duplicates, a group with deleted triangles only",
-       test::HousePicture(), kHouseX},
+      {"two groups, texture, duplicates, a group with deleted triangles only", test::HousePicture(),
+       kHouseX},
       {"no normals, no texture coordinates", test::PlainPicture(), kPlainX},
       {"a hidden triangle is exported like any other", hidden, kHouseX},
   };
@@ -239,8 +239,8 @@ struct CommaDecimals : std::numpunct<char> {
 };
 
 TEST_F(XExportTest, GermanLocaleWritesNoDecimalComma) {
-  const std::locale oldGlobal = std::locale::global(std::locale(std::locale::classic(),
-                                                                new CommaDecimals));
+  const std::locale oldGlobal =
+      std::locale::global(std::locale(std::locale::classic(), new CommaDecimals));
   const char* old = std::setlocale(LC_ALL, nullptr);
   const std::string oldC = old ? old : "C";
   std::setlocale(LC_ALL, "de_DE.UTF-8");  // when the system has it
