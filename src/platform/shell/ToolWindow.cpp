@@ -126,6 +126,21 @@ ToolControl* ToolWindow::ControlByFocusNumber(int focusNumber) {
   return nullptr;
 }
 
+bool ToolWindow::PressNumber(int k) {
+  ToolControl* c = ControlByFocusNumber(k);
+  if (!c || !c->click) return false;
+  c->click();
+  return true;
+}
+
+bool ToolWindow::FocusNumber(int k) {
+  ToolControl* c = ControlByFocusNumber(k);
+  if (!c) return false;
+  if (!loaded_) Open();
+  FocusControl(*c);
+  return true;
+}
+
 bool ToolWindow::Press(std::string_view control, int index) {
   ToolControl* c = FindControl(control, index);
   if (!c || !c->click) return false;

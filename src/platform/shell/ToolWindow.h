@@ -76,6 +76,11 @@ class ToolWindow : public QWidget, public WindowPort {
   AppState& app() const { return app_; }
   WindowRegistry& registry() const { return registry_; }
 
+  // The generic entry of the dispatch by focus number: press or focus the control that the
+  // window's focus index k names. false when there is none.
+  bool PressNumber(int k);
+  bool FocusNumber(int k);
+
   ToolControl* FindControl(std::string_view name, int index = 0);
   ToolControl* ControlByFocusNumber(int focusNumber);
   // The control of this window that has the focus, or nullptr.

@@ -47,7 +47,12 @@ std::string Trimmed(const std::string& s) {
   return s.substr(a, s.find_last_not_of(' ') - a + 1);
 }
 
-bool IsNoName(const std::string& n) { return n.empty() || n == kNoFile || n == kUntitled; }
+// The last picture's name comes from the settings file: one that could reach outside the
+// picture folder counts as no name.
+bool IsNoName(const std::string& n) {
+  return n.empty() || n == kNoFile || n == kUntitled || n.find('/') != std::string::npos ||
+         n.find('\\') != std::string::npos || n.find("..") != std::string::npos;
+}
 
 // Enter in the name box confirms it.
 class EnterFilter : public QObject {

@@ -66,6 +66,18 @@ TEST_F(FileWindow, ButtonsAndTheLastPicture) {
   EXPECT_EQ(w.Button(1)->text(), "") << "a missing file offers nothing";
 }
 
+TEST_F(FileWindow, ALastNameFromTheSettingsNeverReachesOutsideThePictureFolder) {
+  // A file of zero bytes only: the content test would delete it if it were asked.
+  const fs::path outside = ResourceFolder(e.app) / "fremd.Vx3";
+  { std::FILE* f = std::fopen(outside.c_str(), "wb"); std::fputc(0, f); std::fclose(f); }
+  e.app.view.lastPictureName = "../Reserven/fremd";
+  frmDatei& w = Open();
+  EXPECT_EQ(w.Button(1)->text(), "");
+  w.Press("cmdDatei", 1);
+  EXPECT_EQ(e.app.statusText, "Nix passiert");
+  EXPECT_TRUE(fs::exists(outside));
+}
+
 TEST_F(FileWindow, NewPictureKeepsTheOldOneAsLetztesBildEvenWhenSaved) {
   AddTriangles(e.app, 2);
   e.app.unsavedChanges = kClear;
