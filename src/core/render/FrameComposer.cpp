@@ -207,6 +207,7 @@ void DrawTextureWall(AppState& app, DrawSink& sink) {
 void ComposeFrame(AppState& app, DrawSink& sink, int& step) {
   Picture& picture = app.picture;
   RenderScene& scene = app.scene;
+  ReadWindowInputs(app);
   if (scene.renderLists.size() != picture.groups.size()) scene.renderLists.resize(picture.groups.size());
 
   if (IsSet(picture.sceneDirty)) RebuildEdgeList(picture, scene.edgeList);

@@ -24,10 +24,11 @@ struct FrameState {
   char decimalSeparator = '.';  // the locale's, for the coordinate digits in the view
 };
 
-// Kept up to date by the windows named; read by the frame to choose the pointer's materials
-// and the highlighted triangle. A window that is not open leaves its values as they are; the
-// frame reads them only while that window is the active one (or, for the triangle list,
-// while it is visible).
+// What the frame needs to know of some windows, to choose the pointer's materials and the
+// highlighted triangle. When the editor's window directory is there, every frame reads it
+// afresh (ReadWindowInputs): focus indices and visibility from the windows, the storage
+// window's direction slider as Query("HScroll2") and the triangle list's shown triangle as
+// Query("shownTriangle"). Without the directory (tests, tools) the values stand as set.
 struct FrameInputs {
   std::int32_t storageFocus = 0;       // "Ablage": focus index
   std::int32_t storageDirection = 0;   // "Ablage": direction slider 0..6

@@ -68,6 +68,24 @@ std::vector<GridDraw> PlanGuideGrids(const Vec3d& p, double d, bool rasterOn, do
   return out;
 }
 
+void ReadWindowInputs(AppState& app) {
+  WindowDirectory* windows = app.commands.windows;
+  if (windows == nullptr) return;
+  FrameInputs& in = app.frameInputs;
+  const auto focus = [&](std::string_view name, std::int32_t& out) {
+    if (WindowPort* w = windows->Find(name)) out = w->FocusIndex();
+  };
+  focus("Ablage", in.storageFocus);
+  focus("Rechner", in.calculatorFocus);
+  focus("ND-Optionen", in.optionsFocus);
+  focus("Zeichen", in.glyphFocus);
+  focus("Dreiecks-Liste", in.triangleListFocus);
+  if (WindowPort* w = windows->Find("Ablage")) in.storageDirection = w->Query("HScroll2");
+  WindowPort* list = windows->Find("Dreiecks-Liste");
+  in.triangleListVisible = ToFlag(list != nullptr && list->IsLoaded() && list->IsVisible());
+  if (IsSet(in.triangleListVisible)) in.triangleListShown = list->Query("shownTriangle");
+}
+
 int PointerMeshFor(double d) {
   if (d < 1.5) return 0;
   if (d < 15) return 1;

@@ -26,6 +26,9 @@ struct GridDraw {
 std::vector<GridDraw> PlanGuideGrids(const Vec3d& position, double d, bool rasterOn,
                                      double rasterWidth, bool cameraButtonHeld);
 
+// Refreshes app.frameInputs from the window directory, when there is one.
+void ReadWindowInputs(AppState& app);
+
 // Pointer mesh 0..3 (small to largest) for pointer distance d.
 int PointerMeshFor(double d);
 

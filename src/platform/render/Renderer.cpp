@@ -13,6 +13,7 @@
 #include "GlView.h"
 #include "XMeshFile.h"
 #include "app/AppState.h"
+#include "create/ShapePreview.h"
 #include "render/DrawOrder.h"
 #include "render/FrameComposer.h"
 #include "render/FrameStatus.h"
@@ -90,6 +91,8 @@ bool Renderer::InitDevice(AppState& app) {
   AppState* state = &app;
   app.hooks.resizeGroupTable = [state](std::int32_t n) { ResizeGroupTable(state->scene, n); };
   if (!app.shellHooks.updateDrawOrder) app.shellHooks.updateDrawOrder = [](AppState& a) { UpdateDrawOrder(a); };
+  if (!app.scene.drawShapePreview)
+    app.scene.drawShapePreview = [](AppState& a, DrawSink& sink) { DrawShapePreview(a, sink); };
   // The light is read again every frame.
   if (!app.shellHooks.lightChanged) app.shellHooks.lightChanged = [](AppState&) {};
   s.ready = true;

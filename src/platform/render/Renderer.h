@@ -51,7 +51,8 @@ class Renderer {
   // linear filters, repeat addressing), the world, view and projection transforms
   // (app.view.projection is filled) and the status font ("Arial" 18 bold, or Liberation Sans).
   // Also installs app.hooks.createTexture, app.hooks.resizeGroupTable,
-  // app.shellHooks.updateDrawOrder and app.shellHooks.lightChanged.
+  // app.shellHooks.updateDrawOrder, app.shellHooks.lightChanged and the shape preview
+  // (app.scene.drawShapePreview); the last three only when they are still empty.
   // false: the caller shows "Fehler beim Initialisieren von D3D " and start-up fails.
   bool InitDevice(AppState& app);
 
@@ -82,10 +83,9 @@ class Renderer {
   // a 60 Hz frame has passed, it waits out the rest). Clears the picture's sceneDirty on
   // success, then counts the frame and, every tenth frame, lets the status text fade.
   // Does nothing (and succeeds) before InitDevice or while the view is not exposed.
-  // The main window's fields and status panels are the caller's. What the windows must keep
-  // up to date for the frame: app.frameInputs (focus indices, the triangle list's triangle),
-  // app.scene.selectionMarkers, the texture-wall tiles in app.scene, and
-  // app.scene.drawShapePreview (render/RenderScene.h).
+  // The main window's fields and status panels are the caller's. What others keep up to date
+  // for the frame: the window queries of render/FrameState.h, app.scene.selectionMarkers and
+  // the texture-wall tiles in app.scene (render/RenderScene.h).
   FrameResult DrawFrame(AppState& app);
 
   // The view window changed size. The viewport follows the window by itself; this call is

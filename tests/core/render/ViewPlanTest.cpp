@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <map>
+#include <memory>
+
 #include "app/AppState.h"
 #include "render/ViewPlan.h"
 
@@ -129,6 +132,69 @@ TEST(PointerPlan, SubsetMaterials) {
   EXPECT_EQ(PointerSubsetMaterials(app), (std::array<int, 6>{7, 8, 9, 10, 11, 4}));
   app.activeWindow = "Neues Dreieck";
   EXPECT_EQ(PointerSubsetMaterials(app), faded);
+}
+
+class FakeWindow : public WindowPort {
+ public:
+  FakeWindow(std::string name, std::int16_t focus, std::map<std::string, int> values, bool visible = true)
+      : name_(std::move(name)), focus_(focus), values_(std::move(values)), visible_(visible) {}
+  std::string_view Name() const override { return name_; }
+  bool IsLoaded() const override { return true; }
+  bool IsVisible() const override { return visible_; }
+  void Open() override {}
+  void Hide() override {}
+  void Close() override {}
+  void BringToFront() override {}
+  std::int16_t FocusIndex() const override { return focus_; }
+  void SetFocusIndex(std::int16_t i) override { focus_ = i; }
+  bool Press(std::string_view, int) override { return false; }
+  bool DoubleClick(std::string_view, int) override { return false; }
+  bool Focus(std::string_view, int) override { return false; }
+  int Query(std::string_view what, int) const override {
+    const auto it = values_.find(std::string(what));
+    return it == values_.end() ? 0 : it->second;
+  }
+  void BewegeFokus() override {}
+
+ private:
+  std::string name_;
+  std::int16_t focus_;
+  std::map<std::string, int> values_;
+  bool visible_;
+};
+
+class FakeDirectory : public WindowDirectory {
+ public:
+  WindowPort* Find(std::string_view name) override {
+    for (auto& w : windows)
+      if (w->Name() == name) return w.get();
+    return nullptr;
+  }
+  WindowPort* Open(std::string_view name) override { return Find(name); }
+  void FocusView() override {}
+  std::vector<std::unique_ptr<FakeWindow>> windows;
+};
+
+TEST(WindowInputs, ReadFromTheWindowsEveryFrame) {
+  AppState app;
+  FakeDirectory directory;
+  directory.windows.push_back(std::make_unique<FakeWindow>("Ablage", 2, std::map<std::string, int>{{"HScroll2", 6}}));
+  directory.windows.push_back(
+      std::make_unique<FakeWindow>("Dreiecks-Liste", 4, std::map<std::string, int>{{"shownTriangle", 17}}));
+  app.commands.windows = &directory;
+  ReadWindowInputs(app);
+  EXPECT_EQ(app.frameInputs.storageFocus, 2);
+  EXPECT_EQ(app.frameInputs.storageDirection, 6);
+  EXPECT_EQ(app.frameInputs.triangleListVisible, kSet);
+  EXPECT_EQ(app.frameInputs.triangleListShown, 17);
+  EXPECT_EQ(app.frameInputs.triangleListFocus, 4);
+  app.activeWindow = "Ablage";
+  EXPECT_TRUE(PointerShown(app));
+  EXPECT_EQ(PointerSubsetMaterials(app)[1], 5) << "slider 6 marks +z";
+
+  directory.windows.pop_back();
+  ReadWindowInputs(app);
+  EXPECT_EQ(app.frameInputs.triangleListVisible, kClear) << "a window that is gone is not visible";
 }
 
 }  // namespace
