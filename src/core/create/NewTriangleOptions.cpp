@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "create/CreateText.h"
+#include "files/TextCodec.h"
 
 namespace kel {
 
@@ -163,5 +164,32 @@ std::string GlyphScaleTooltip(int value, char decimalSign) {
 }
 
 std::string ReadingDirectionText(int value) { return "lesbar von " + TopFaceText(value); }
+
+void SetReadingDirection(AppState& app, int value) { SetOption(app, kOptTopFace, value); }
+
+int GlyphRowMinimum(int bitmapCount) { return 33 - std::clamp(bitmapCount, 0, 32); }
+
+std::optional<int> GlyphBitmapIndex(int value, int bitmapCount) {
+  if (value > 32) return std::nullopt;
+  const int index = 32 - value;
+  if (index < 0 || index >= std::min(bitmapCount, 32)) return std::nullopt;
+  return index;
+}
+
+std::string GlyphCharacterLabel(int value) {
+  if (value <= 32) return "Zeichen:\nBitmap";
+  return "Zeichen:\nChr(" + std::to_string(value) + ")";
+}
+
+std::string GlyphTableRowText(int row) {
+  std::string bytes;
+  for (int code = 33 + 16 * row; code <= std::min(48 + 16 * row, 255); ++code) {
+    bytes += static_cast<char>(code);
+    bytes += ' ';
+  }
+  return Cp1252ToUtf8(bytes);
+}
+
+int GlyphTableRowOf(int value) { return value >= 33 ? (value - 33) / 16 : -1; }
 
 }  // namespace kel

@@ -4,6 +4,7 @@
 // change of a row with its derived values and once-per-run notes, and the stepping of the
 // direction pad. Also the glyph window's scale and reading-direction rows, which share them.
 
+#include <optional>
 #include <string>
 
 #include "app/AppState.h"
@@ -34,5 +35,20 @@ void OptionRowFocused(AppState& app, int row);
 std::string GlyphScaleText(int value, char decimalSign = '.');
 std::string GlyphScaleTooltip(int value, char decimalSign = '.');
 std::string ReadingDirectionText(int value);
+// Row 7 changes option 3 with its derived values; the row shows ReadingDirectionText.
+void SetReadingDirection(AppState& app, int value);
+
+// Row 0 of the glyph window: 33..255 a character code, 32 and below a bitmap of the folder
+// "Reserven" (at most 32 of them are offered).
+int GlyphRowMinimum(int bitmapCount);
+// The bitmap of a row value, index into the sorted file list; none beyond the list.
+std::optional<int> GlyphBitmapIndex(int value, int bitmapCount);
+// "Zeichen:" + line break + "Chr(81)", or + "Bitmap".
+std::string GlyphCharacterLabel(int value);
+// The character table: row r shows the characters 33 + 16 r .. 48 + 16 r (up to 255), each
+// followed by a blank; the row of a character code.
+inline constexpr int kGlyphTableRows = 14;
+std::string GlyphTableRowText(int row);
+int GlyphTableRowOf(int value);
 
 }  // namespace kel

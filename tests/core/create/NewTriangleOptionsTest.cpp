@@ -114,6 +114,26 @@ TEST_F(OptionsTest, NotesAppearOncePerRun) {
   EXPECT_EQ(app.statusText, "Blech- Textur: blech.dds");
 }
 
+TEST_F(OptionsTest, GlyphWindowRows) {
+  EXPECT_EQ(GlyphRowMinimum(40), 1);
+  EXPECT_EQ(GlyphRowMinimum(3), 30);
+  EXPECT_EQ(GlyphBitmapIndex(32, 3), 0);
+  EXPECT_EQ(GlyphBitmapIndex(30, 3), 2);
+  EXPECT_EQ(GlyphBitmapIndex(29, 3), std::nullopt);
+  EXPECT_EQ(GlyphBitmapIndex(81, 3), std::nullopt);
+  EXPECT_EQ(GlyphCharacterLabel(81), "Zeichen:\nChr(81)");
+  EXPECT_EQ(GlyphCharacterLabel(20), "Zeichen:\nBitmap");
+  EXPECT_EQ(GlyphTableRowOf(81), 3);
+  EXPECT_EQ(GlyphTableRowText(0).substr(0, 4), "! \" ");
+  const std::string last = GlyphTableRowText(13);  // 241..255
+  EXPECT_EQ(last.substr(last.size() - 6), "þ ÿ ") << "the last row ends at 255";
+  EXPECT_EQ(last.substr(0, 3), "ñ ");
+  SetReadingDirection(app, 1);
+  EXPECT_EQ(app.newTriangle.topAxis, 0);
+  EXPECT_EQ(app.newTriangle.topSign, -1);
+  EXPECT_EQ(app.newTriangle.optionText[kOptTopFace], "-X");
+}
+
 TEST_F(OptionsTest, ASideGroupBeyondTheLastGroupFallsBackToCreating) {
   app.newTriangle.optionValue[kOptSideGroup] = 7;
   RepairSideGroupOption(app);
