@@ -62,15 +62,17 @@ void PadPlayer::SetHat(const std::string& dir, const ScriptLine& line) {
 
 void PadPlayer::AskEnd(Editor& editor) {
   if (endAsked_) return;
-  endAsked_ = true;
+  endAsked_ = closing_ = true;
   passesSinceEnd_ = 0;
   editor.mainWindow().close();  // the first request to end
 }
 
 void PadPlayer::OnPass(Editor& editor) {
   if (endAsked_) {
+    // Closing again ends the program while the request is pending; a request withdrawn in the
+    // meantime (a window event between the two) is simply asked again.
     ++passesSinceEnd_;
-    if (passesSinceEnd_ == 1) editor.mainWindow().close();  // the second ends the program
+    if (closing_) editor.mainWindow().close();
     if (passesSinceEnd_ > kEndPatience) {
       std::cerr << "padplay: das Programm endet nicht nach der Aufforderung zum Beenden\n";
       failed_ = true;
@@ -228,7 +230,7 @@ PadPlayer::Step PadPlayer::Run(Editor& editor, const ScriptLine& line) {
     }
     std::raise(name == "TERM" ? SIGTERM : SIGINT);
     endAsked_ = true;  // no request of ours: the editor ends by itself
-    passesSinceEnd_ = 2;
+    passesSinceEnd_ = 0;
     return Step::kWait;
   }
   Fail(line, "unbekannter Befehl \"" + cmd + "\"");

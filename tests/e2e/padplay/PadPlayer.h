@@ -53,6 +53,7 @@ class PadPlayer {
   std::vector<std::string> boxes_;
   bool failed_ = false;
   bool endAsked_ = false;
+  bool closing_ = false;  // the end was asked by closing the main window
   int passesSinceEnd_ = 0;
   const AppState* currentApp_ = nullptr;  // the editor state the checks read
 };
