@@ -6,6 +6,23 @@
 // the focus colour, focus following the mouse, the texel lock, placement at load and the
 // position on close, twips and the colour roles of the colour table. The button dispatch and
 // the focus navigation press or focus a control through the generic entries of WindowPort.
+//
+// A window of the editor, in short:
+//   class frmRaster : public ToolWindow {
+//     frmRaster(AppState& app, WindowRegistry& r) : ToolWindow(app, r, "Raster", "frmRaster") {
+//       ToolControl& c = AddControl(button, "cmdRaster", 0, 5, ControlKind::Button);
+//       c.click = [this] { ... };   // what a click and the dispatch's press run
+//     }
+//     void OnLoad() override { PlaceFromRecord({defaultLeft, defaultTop}); ... }
+//     void BewegeFokus() override { if (Held(6)) MoveByPad(Hat()); else ...FocusNumber(k)... }
+//   };
+//   // in the source file: the window joins the catalog, and the registry creates it on first
+//   // opening
+//   const WindowRegistrar kRegistrar("Raster", "frmRaster", [](AppState& a, WindowRegistry& r) {
+//     return std::make_unique<frmRaster>(a, r); });
+// and the library is made with kelvari_window_library() so that the registrar is linked in.
+// Window-specific procedures the commands call ("WelcheAnsicht", "EckeEinsetzen", ...) are
+// answered by overriding Query, Invoke or InvokeText.
 
 #include <QColor>
 #include <QPoint>
