@@ -14,11 +14,17 @@ void TextLineBuilder::End(Flag keepCommas) {
   p[0] = '\r';
   p[1] = '\n';
   size_ += 2;
+  const std::size_t length = size_ - lineStart_;
   if (lineIsAscii_) {
-    // Without a comma the rules only trim.
-    const std::size_t length = size_ - lineStart_;
-    size_ = lineStart_ + ApplyLineRules(bytes_.data() + lineStart_, length, keepCommas,
-                                        firstComma_ == kNoComma ? length : firstComma_);
+    // The line ends in CR LF, so there are never blanks to trim at its end; with no blank at
+    // its start and no comma that would change, the rules leave it as it is.
+    const bool leaveAsItIs =
+        bytes_[lineStart_] != ' ' &&
+        (IsSet(keepCommas) || firstComma_ == kNoComma || firstComma_ + 6 >= length);
+    if (!leaveAsItIs) {
+      size_ = lineStart_ + ApplyLineRules(bytes_.data() + lineStart_, length, keepCommas,
+                                          firstComma_ == kNoComma ? length : firstComma_);
+    }
   } else {
     const std::string line(bytes_.data() + lineStart_, size_ - lineStart_);
     std::string finished;
@@ -34,6 +40,12 @@ void TextLineBuilder::End(Flag keepCommas) {
     sink_->Write(std::string_view(bytes_.data(), size_));
     size_ = lineStart_ = 0;
   }
+}
+
+void TextLineBuilder::AppendFinished(std::string_view lines) {
+  std::memcpy(Room(lines.size()), lines.data(), lines.size());
+  size_ += lines.size();
+  lineStart_ = size_;
 }
 
 bool TextLineBuilder::Finish() {

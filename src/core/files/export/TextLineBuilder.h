@@ -28,16 +28,22 @@ class TextLineBuilder {
     char* p = Room(s.size());
     // Most pieces are a separator or two; a call of memcpy costs more than they do.
     if (s.size() <= 8) {
-      for (char c : s) *p++ = c;
+      unsigned char all = 0;
+      for (std::size_t i = 0; i < s.size(); ++i) {
+        all |= static_cast<unsigned char>(s[i]);
+        if (s[i] == ',' && firstComma_ == kNoComma) firstComma_ = size_ - lineStart_ + i;
+        p[i] = s[i];
+      }
+      lineIsAscii_ = lineIsAscii_ && all < 0x80;
     } else {
       std::memcpy(p, s.data(), s.size());
-    }
-    if (firstComma_ == kNoComma) {
-      const auto at = s.find(',');
-      if (at != std::string_view::npos) firstComma_ = size_ - lineStart_ + at;
+      if (firstComma_ == kNoComma) {
+        const auto at = s.find(',');
+        if (at != std::string_view::npos) firstComma_ = size_ - lineStart_ + at;
+      }
+      lineIsAscii_ = lineIsAscii_ && IsAsciiText(s);
     }
     size_ += s.size();
-    lineIsAscii_ = lineIsAscii_ && IsAsciiText(s);
     return *this;
   }
   TextLineBuilder& Int(std::int64_t v) {
@@ -52,6 +58,8 @@ class TextLineBuilder {
   }
   // Ends the line with CR LF and applies the line writer to it.
   void End(Flag keepCommas = kClear);
+  // Lines that went through the line writer already, appended as they are.
+  void AppendFinished(std::string_view lines);
 
   // The bytes of all ended lines (without a file).
   std::string Take();

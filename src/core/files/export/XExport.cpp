@@ -132,8 +132,10 @@ void WriteMaterial(TextLineBuilder& x, const Group& g, std::int32_t i) {
   x.End();
 }
 
-void WriteFaces(TextLineBuilder& x, const Picture& p, const XCopy& c) {
+// The face lines, written once: the normals block repeats them.
+std::string FaceLines(const Picture& p, const XCopy& c) {
   const std::size_t n = c.triangles.size();
+  TextLineBuilder x(n * 30 + 16);
   x.Int(static_cast<std::int64_t>(n)) << ";";
   x.End();
   for (std::size_t i = 0; i < n; ++i) {
@@ -144,6 +146,7 @@ void WriteFaces(TextLineBuilder& x, const Picture& p, const XCopy& c) {
     x.Int(c.vertexNumber[t.corners[2]]) << (i + 1 < n ? ";," : ";;");
     x.End(kSet);
   }
+  return x.Take();
 }
 
 void WriteMesh(TextLineBuilder& x, const Picture& p, const XCopy& c, std::string_view meshName) {
@@ -168,7 +171,8 @@ void WriteMesh(TextLineBuilder& x, const Picture& p, const XCopy& c, std::string
     x.End();
   }
   x.End();
-  WriteFaces(x, p, c);
+  const std::string faces = FaceLines(p, c);
+  x.AppendFinished(faces);
   x.End();
 
   bool anyNormal = false, anyTexel = false;
@@ -189,7 +193,7 @@ void WriteMesh(TextLineBuilder& x, const Picture& p, const XCopy& c, std::string
       x.End();
     }
     x.End();
-    WriteFaces(x, p, c);
+    x.AppendFinished(faces);
     x << "}";
     x.End();
   }
