@@ -103,6 +103,12 @@ bool ParseTga(const std::vector<std::uint8_t>& bytes, TgaImage& out, std::string
 
   const std::size_t pixelBytes = (static_cast<std::size_t>(bits) + 7) / 8;
   const std::size_t count = static_cast<std::size_t>(width) * static_cast<std::size_t>(height);
+  // The fewest bytes that can hold that many pixels: runs of 128 repeated pixels when encoded.
+  const std::size_t least = rle ? (count + 127) / 128 * (1 + pixelBytes) : count * pixelBytes;
+  if (r.at > bytes.size() || bytes.size() - r.at < least) {
+    error = "TGA-Daten zu kurz";
+    return false;
+  }
   std::vector<std::uint8_t> file(count * 4);  // in file order
   const auto emit = [&](std::size_t index, const std::uint8_t* p) {
     std::uint8_t* dst = &file[index * 4];
