@@ -45,8 +45,7 @@ bool ActNow(std::int16_t& counter, std::int32_t v) {
 
 bool MainMaximised(AppState& app) {
   WindowDirectory* d = app.commands.windows;
-  WindowPort* main = d ? d->Find("Bild") : nullptr;
-  return main && main->Query("IsMaximised") != 0;
+  return d && d->MainMaximised();
 }
 
 // The first selection makes the vertex list show it.

@@ -61,6 +61,7 @@ class WindowDirectory {
   virtual WindowPort* Open(std::string_view name) = 0;
   // Gives the focus to the 3D view of the main window.
   virtual void FocusView() = 0;
+  virtual bool MainMaximised() const { return false; }
 };
 
 }  // namespace kel

@@ -53,6 +53,7 @@ class WindowRegistry : public WindowDirectory {
   WindowPort* Find(std::string_view name) override;
   WindowPort* Open(std::string_view name) override;
   void FocusView() override;
+  bool MainMaximised() const override { return main_ && main_->isMaximized(); }
   // Creates the window when needed without loading or showing it.
   WindowPort* Create(std::string_view name);
   WindowPort* FindByClass(std::string_view className);
