@@ -133,6 +133,42 @@ TEST_F(PreviewTest, GlyphBandOf1500SegmentsAndItsDepthFallback) {
   EXPECT_FLOAT_EQ(lists.shapeList.vertices[2].y, 0.1f);
 }
 
+class RecordingSink : public DrawSink {
+ public:
+  void BeginScene(std::uint32_t) override {}
+  void SetCamera(const Matrix4&, const Matrix4&, const Light&) override {}
+  void SetWorld(const Matrix4& w) override { calls.push_back(w == kIdentity4 ? "world" : "parking"); }
+  void SetMaterial(const Material&) override { calls.push_back("material"); }
+  void SetTexture(const std::shared_ptr<TextureHandle>& t) override {
+    calls.push_back(t ? "texture" : "no texture");
+  }
+  void Draw(RenderList& list, Primitive p) override {
+    calls.push_back((p == Primitive::Lines ? "lines " : "triangles ") + std::to_string(list.count));
+  }
+  void DrawMeshSubset(int mesh, int subset) override {
+    calls.push_back(mesh == kTileMesh && subset == 0 ? "tile" : "mesh");
+  }
+  void DrawText(const std::string&, const ScreenRect&, std::uint32_t) override {}
+  std::vector<std::string> calls;
+};
+
+TEST_F(PreviewTest, AMeshDrawPutsTheTileOutOfSightFirst) {
+  app.newTriangle.optionValue[kOptCorners] = 0;
+  Slots(kShapePolygon, {{0, 0, 0}});
+  Pointer({1, 0, 0});
+  RecordingSink sink;
+  DrawShapePreview(app, sink);
+  const std::vector<std::string> expected = {"no texture", "material", "parking", "tile",
+                                             "world",      "triangles 9"};
+  EXPECT_EQ(sink.calls, expected);
+  EXPECT_EQ(app.shapePreview.panel, "Radius 1.0000");
+
+  app.newTriangle.cornersActive = kClear;
+  sink.calls.clear();
+  DrawShapePreview(app, sink);
+  EXPECT_TRUE(sink.calls.empty()) << "nothing while corner entry is not active";
+}
+
 // The previews run the generators' geometry: where the generator skips nothing, the preview's
 // triangles are the generator's, corner for corner.
 TEST_F(PreviewTest, RingAndStarPreviewsMatchTheirGenerators) {

@@ -72,6 +72,15 @@ TEST_F(StarTest, AStarWithHeightIsClosedAndItsWallsGoIntoANewSideGroupOnce) {
   EXPECT_EQ(app.picture.groupCount(), 2);
 }
 
+TEST_F(StarTest, AStarWithoutWallsCreatesNoSideGroup) {
+  app.newTriangle.optionValue[kOptSideGroup] = 1;
+  Slots(kShapeStar, {{0, 0, 0}});
+  Pointer({2, 1, 0});  // the point above the centre's plane, no notch
+  ASSERT_EQ(SternErstellen(app), kSet);
+  EXPECT_EQ(app.picture.groupCount(), 0);
+  EXPECT_EQ(app.newTriangle.optionValue[kOptSideGroup], 2) << "the option names the top group";
+}
+
 TEST_F(StarTest, SideTextureRepeatsRoundTheShape) {
   const std::int32_t g = TexturedGroup();
   app.newTriangle.targetGroup = g;
