@@ -5,10 +5,12 @@
 #include <random>
 #include <sstream>
 #include <string>
+#include <vector>
 
 #include <gtest/gtest.h>
 
 #include "files/export/ExportNumbers.h"
+#include "files/export/TextLineBuilder.h"
 #include "files/export/TextLineWriter.h"
 
 namespace kel {
@@ -44,6 +46,35 @@ TEST(WriteTextLine, TrimsConvertsAndTurnsDecimalCommas) {
     std::ostringstream out;
     WriteTextLine(out, c.text, c.keepCommas);
     EXPECT_EQ(out.str(), c.expected) << c.name << " (stream)";
+  }
+}
+
+// The exports build their lines in place and skip the rules where they change nothing; the
+// result must be the line writer's, whatever pieces a line is made of.
+TEST(TextLineBuilder, GivesWhatTheLineWriterGives) {
+  const std::vector<std::vector<std::string>> lines = {
+      {"1.500000", ";", "2,000000", ";,"},
+      {" ", "3;", "0", ",", "1", ",", "2", ";,"},
+      {"  führend und hinten  "},
+      {"x", ",", "abc"},   // five characters after the comma, CR LF included: it stays
+      {"x", ",", "abcd"},  // six: it turns
+      {"lang genug für memcpy,", "1"},
+      {"Gruppe", ",000"},
+      {""},
+  };
+  for (Flag keep : {kClear, kSet}) {
+    TextLineBuilder built(16);
+    std::string expected;
+    for (const auto& pieces : lines) {
+      std::string text;
+      for (const std::string& piece : pieces) {
+        built << piece;
+        text += piece;
+      }
+      built.End(keep);
+      WriteTextLine(expected, text + "\r\n", keep);
+    }
+    EXPECT_EQ(built.Take(), expected) << "keep commas " << keep;
   }
 }
 
