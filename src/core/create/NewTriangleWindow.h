@@ -43,7 +43,8 @@ void FormWaehlen(AppState& app, int shape);
 // Change of the group scroll bar; returns the side-group label when the side group followed
 // the group, else an empty text.
 std::string GruppeWaehlen(AppState& app, std::int32_t group);
-// Typing into the group box: the only group whose name starts with the text, if there is one.
+// Typing into the group box: the only group whose name starts with the text (letter case
+// ignored), if there is one; group 0 whatever was typed while it is the only group.
 std::optional<std::int32_t> GruppeNachAnfang(const AppState& app, std::string_view typed);
 // Enter in a coordinate box of slot 1..3, axis 0..2, with the typed number (none when the
 // text is no number). Returns the value the box shows, none for an empty box.
