@@ -2,6 +2,9 @@
 
 #include <cmath>
 
+#include <QImage>
+
+#include "TempFolder.h"
 #include "ViewFixture.h"
 #include "render/ViewPlan.h"
 
@@ -154,6 +157,44 @@ TEST_F(StatusText, FadesCharacterByCharacter) {
   EXPECT_GT(three, full / 2);
   for (; frames < 215; ++frames) DrawFrame();
   EXPECT_EQ(TextPixels({192, 192, 208}).first, 0);
+}
+
+TEST_F(ViewTest, TextureWallShowsTheTilesTexturesAndNoPicture) {
+  TempFolder folder;
+  QImage half(8, 8, QImage::Format_RGB32);
+  half.fill(QColor(250, 250, 250));
+  for (int y = 0; y < 4; ++y)
+    for (int x = 0; x < 8; ++x) half.setPixel(x, y, qRgb(200, 40, 40));  // the top half red
+  ASSERT_TRUE(half.save(QString::fromStdString((folder.path() / "w.bmp").string()), "BMP"));
+  AddSquare(0, true);  // the picture, which the wall replaces
+  app.activeWindow = "Textur";
+  app.scene.tileTextures[0] = renderer.CreateTexture(folder.path() / "w.bmp");
+  app.scene.tileLoaded[0] = kSet;
+  // The chooser puts the pointer beside the tile and the camera 12 units in front of it.
+  app.pointer.renderPosition = {-3.25f, 35.75f, 0};
+  app.camera.eye = {-3.25f, 35.75f, -12};
+  DrawFrame();
+  const auto top = Project(-2.25f, 38.5f, 0), bottom = Project(-2.25f, 37.5f, 0);
+  const Rgb lit = LitColour(app.view.displayMaterials[14], app.light, {0, 0, -1});
+  EXPECT_TRUE(Near(Pixel(top[0], top[1]), {lit.r * 200 / 255, lit.g * 40 / 255, lit.b * 40 / 255}, 8));
+  EXPECT_TRUE(Near(Pixel(bottom[0], bottom[1]), {lit.r * 250 / 255, lit.g * 250 / 255, lit.b * 250 / 255}, 8));
+  const auto empty = Project(0, 38, 0);  // tile 20 has no texture
+  EXPECT_TRUE(IsBackground(Pixel(empty[0], empty[1])));
+}
+
+TEST_F(ViewTest, CoordinateDigitsShowBesideThePointer) {
+  ASSERT_NE(app.view.digitsTexture, nullptr);
+  app.camera.eye = {0, 0.05f, -1.2f};
+  app.shell.pointerDistance = 1.2;
+  DrawFrame();
+  const int without = kWidth * kHeight - CountPixels(IsBackground);
+  app.view.showCoordinates = kSet;
+  DrawFrame();
+  const int with = kWidth * kHeight - CountPixels(IsBackground);
+  EXPECT_GT(with, without + 200);
+  // The x value lies left of the pointer in the plane z = 0.
+  const auto p = Project(-8.5f * 1.2f / 48, 1.5f * 1.2f / 48, 0);
+  EXPECT_FALSE(IsBackground(Pixel(p[0], p[1])));
 }
 
 }  // namespace
