@@ -32,12 +32,13 @@ int main(int argc, char** argv) {
                         {double(t), 0, 1, 0, 1, 0, 0, 1}};
       std::int32_t v[3];
       for (int k = 0; k < 3; ++k)
-        v[k] = FindOrAddVertex(app, c[k][0], c[k][1], c[k][2], c[k][3], c[k][4], c[k][5],
-                               c[k][6], c[k][7], 0);
+        v[k] = FindOrAddVertex(app, c[k][0], c[k][1], c[k][2], c[k][3], c[k][4], c[k][5], c[k][6],
+                               c[k][7], 0);
       AddTriangle(app, v[0], v[1], v[2], 0, 1, 0, 0);
     }
     const std::int32_t code = SavePicture(app, argv[3]);
-    if (code != 0) std::cerr << "windows_fixture: Speichern fehlgeschlagen, Schritt " << code << "\n";
+    if (code != 0)
+      std::cerr << "windows_fixture: Speichern fehlgeschlagen, Schritt " << code << "\n";
     return code == 0 ? 0 : 1;
   }
   if (what == "settings") {

@@ -49,8 +49,8 @@ void AuswahlBody(AppState& app) {
     return;
   }
   if (!IsSet(app.cursor.active)) {
-    SetStatus(app, "Die Auswahl kann nicht gestartet werden solange das " + w +
-                       "-Fenster aktiv ist");
+    SetStatus(app,
+              "Die Auswahl kann nicht gestartet werden solange das " + w + "-Fenster aktiv ist");
   } else if (IsSet(app.cursor.verticesHeld)) {
     SetStatus(app, kReleaseFirst);
     Beep(app);
@@ -69,8 +69,10 @@ void VertexListeBody(AppState& app) {
     if ((IsSet(app.cutBox.active) || IsSet(app.piece.active) || w == "Ablage") && b7) {
       Press(app, "Ablage", "cmdAblage", 1);
     } else if (IsSet(app.cursor.verticesHeld)) {
-      if (b7) OpenAndPress(app, "Vertex-Liste", "cmdAuswahl", 2);
-      else FocusOrOpen(app, "Vertex-Liste", "cmdAuswahl", 2);
+      if (b7)
+        OpenAndPress(app, "Vertex-Liste", "cmdAuswahl", 2);
+      else
+        FocusOrOpen(app, "Vertex-Liste", "cmdAuswahl", 2);
     } else if (IsSet(app.cursor.active)) {
       WindowPort* list = Loaded(app, "Vertex-Liste");
       if (!list) list = &OpenWindow(app, "Vertex-Liste");
@@ -91,8 +93,10 @@ void VertexListeBody(AppState& app) {
     }
   } else if (w == "Vertex-Liste") {
     if (IsSet(app.newTriangle.cornersActive) && Visible(app, "Neues Dreieck")) {
-      if (IsSet(app.newTriangle.slotFilled[2])) Focus(app, "Neues Dreieck", "cmdNeuDreieck", 0);
-      else Focus(app, "Neues Dreieck", "txtXPos", 1);
+      if (IsSet(app.newTriangle.slotFilled[2]))
+        Focus(app, "Neues Dreieck", "cmdNeuDreieck", 0);
+      else
+        Focus(app, "Neues Dreieck", "txtXPos", 1);
     } else {
       FocusView(app);
     }
@@ -104,8 +108,8 @@ void VertexListeBody(AppState& app) {
       FocusOrOpen(app, "Vertex-Liste", "cmdAuswahl", 0);
     }
   } else if (OneOf(w, {"Raster", "Datei", "Ansicht", "Materialsammlung", "Textur", "Texel",
-                       "Bearbeiten", "Rechner", "ND-Optionen", "Farben", "Alle Dreiecke",
-                       "Zeichen", "Gamepad"})) {
+                       "Bearbeiten", "Rechner", "ND-Optionen", "Farben", "Alle Dreiecke", "Zeichen",
+                       "Gamepad"})) {
     SetStatus(app, "");
     Beep(app);
   } else {
@@ -127,8 +131,8 @@ void MenuStep3(AppState& app) {
     if (!IsSet(app.cursor.active) && !IsSet(app.cursor.verticesHeld))
       HideWindow(app, "Vertex-Liste");
     HideWindow(app, "Raster");
-    for (auto n : {"Texel", "Gruppen", "Materialsammlung", "Textur", "Datei", "Ansicht",
-                   "Bearbeiten"})
+    for (auto n :
+         {"Texel", "Gruppen", "Materialsammlung", "Textur", "Datei", "Ansicht", "Bearbeiten"})
       CloseWindow(app, n);
     HideWindow(app, "Rechner");
     if (!IsSet(app.cutBox.active) && !IsSet(app.piece.active)) CloseWindow(app, "Ablage");
@@ -147,8 +151,10 @@ void MenuBody(AppState& app) {
   if (w != "Texel") {
     if (OneOf(w, {"Rechner", "Textur", "Materialsammlung", "Raster", "Ansicht", "Farben",
                   "ND-Optionen", "Zeichen"})) {
-      if (w == "Raster" || w == "Zeichen") HideWindow(app, w);
-      else CloseWindow(app, w);
+      if (w == "Raster" || w == "Zeichen")
+        HideWindow(app, w);
+      else
+        CloseWindow(app, w);
       FocusMenuButton(app);
     } else if (w == "Gamepad") {
       Press(app, w, "cmdCancel", 10);
@@ -204,8 +210,10 @@ void TrianglesOfCurrentVertex(AppState& app) {
       if (using_[i] == shown) t = using_[i + 1];
     if (!tri->Invoke("ShowTriangle", t)) throw CommandFailure{"ShowTriangle"};
   } else {
-    if (!tri) tri = &OpenWindow(app, "Dreiecks-Liste");
-    else tri->Open();
+    if (!tri)
+      tri = &OpenWindow(app, "Dreiecks-Liste");
+    else
+      tri->Open();
     if (!tri->Invoke("ShowTriangle", t)) throw CommandFailure{"ShowTriangle"};
   }
   Focus(app, "Dreiecks-Liste", "cmdGeheZu", CornerOf(app.picture, t, v));
@@ -272,8 +280,10 @@ void DreieckeBody(AppState& app) {
     return;
   }
   if (w == "Texel") {
-    if (triangles) TexelClose(app);
-    else SetStatus(app, kNoTriangles);
+    if (triangles)
+      TexelClose(app);
+    else
+      SetStatus(app, kNoTriangles);
     return;
   }
   if (!triangles) {
@@ -293,9 +303,17 @@ void DreieckeBody(AppState& app) {
 
 }  // namespace
 
-void ButtonAuswahl(AppState& app) { Guarded(app, AuswahlBody); }
-void ButtonVertexListe(AppState& app) { Guarded(app, VertexListeBody); }
-void ButtonMenu(AppState& app) { Guarded(app, MenuBody); }
-void ButtonDreiecke(AppState& app) { Guarded(app, DreieckeBody); }
+void ButtonAuswahl(AppState& app) {
+  Guarded(app, AuswahlBody);
+}
+void ButtonVertexListe(AppState& app) {
+  Guarded(app, VertexListeBody);
+}
+void ButtonMenu(AppState& app) {
+  Guarded(app, MenuBody);
+}
+void ButtonDreiecke(AppState& app) {
+  Guarded(app, DreieckeBody);
+}
 
 }  // namespace kel

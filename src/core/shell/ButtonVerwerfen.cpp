@@ -63,12 +63,17 @@ void Body(AppState& app) {
       EckeVerwerfenImFenster(app);
     }
   } else if (w == "Menu") {
-    if (RecordFocus(app, "Menu") == 10) FocusView(app);
-    else Focus(app, "Menu", "cmdMenu", 10);
+    if (RecordFocus(app, "Menu") == 10)
+      FocusView(app);
+    else
+      Focus(app, "Menu", "cmdMenu", 10);
   } else if (w == "Neues Dreieck") {
-    if (k == 1) EckeVerwerfenImFenster(app);
-    else if (IsSet(app.newTriangle.cornersActive)) Focus(app, w, "txtXPos", 1);
-    else Press(app, w, "cmdNeuDreieck", 5);
+    if (k == 1)
+      EckeVerwerfenImFenster(app);
+    else if (IsSet(app.newTriangle.cornersActive))
+      Focus(app, w, "txtXPos", 1);
+    else
+      Press(app, w, "cmdNeuDreieck", 5);
   } else if (w == "Gruppen") {
     Press(app, w, "cmdGruppen", 2);
   } else if (w == "Raster") {
@@ -79,8 +84,10 @@ void Body(AppState& app) {
     CloseWindow(app, w);
   } else if (w == "Textur") {
     CloseWindow(app, w);
-    if (Visible(app, "Gruppen")) Focus(app, "Gruppen", "txtTexturfile");
-    else FocusView(app);
+    if (Visible(app, "Gruppen"))
+      Focus(app, "Gruppen", "txtTexturfile");
+    else
+      FocusView(app);
   } else if (w == "Dreiecks-Liste") {
     if (k == 15) {
       WindowPort& list = Need(app, w);
@@ -107,9 +114,12 @@ void Body(AppState& app) {
   } else if (w == "Texel") {
     TexelClose(app);
   } else if (w == "Ablage") {
-    if (k >= 0 && k <= 6) Press(app, w, "cmdAblage", 6);
-    else if (k >= 999) Press(app, w, "cmdAblage", 3);
-    else if (k >= 7) AblageLeeren(app, k);
+    if (k >= 0 && k <= 6)
+      Press(app, w, "cmdAblage", 6);
+    else if (k >= 999)
+      Press(app, w, "cmdAblage", 3);
+    else if (k >= 7)
+      AblageLeeren(app, k);
   } else if (w == "Bearbeiten") {
     FocusView(app);
     HideWindow(app, w);
@@ -122,8 +132,10 @@ void Body(AppState& app) {
     if (k < 0) {
       Focus(app, w, "cmdDInfo", 0);
     } else {
-      if (app.picture.triangleCount() > 0) FocusOrOpen(app, "Dreiecks-Liste", "cmdDÜbersicht");
-      else FocusView(app);
+      if (app.picture.triangleCount() > 0)
+        FocusOrOpen(app, "Dreiecks-Liste", "cmdDÜbersicht");
+      else
+        FocusView(app);
       CloseWindow(app, w);
     }
   } else if (w == "Zeichen") {
@@ -136,6 +148,8 @@ void Body(AppState& app) {
 
 }  // namespace
 
-void ButtonVerwerfen(AppState& app) { Guarded(app, Body); }
+void ButtonVerwerfen(AppState& app) {
+  Guarded(app, Body);
+}
 
 }  // namespace kel

@@ -13,13 +13,26 @@ namespace {
 
 void RunHandler(AppState& app, int button) {
   switch (button) {
-    case 1: ButtonAuswahl(app); break;
-    case 2: ButtonAktion(app); break;
-    case 3: ButtonVertexListe(app); break;
-    case 4: ButtonVerwerfen(app); break;
-    case 9: ButtonMenu(app); break;
-    case 10: ButtonDreiecke(app); break;
-    default: break;
+    case 1:
+      ButtonAuswahl(app);
+      break;
+    case 2:
+      ButtonAktion(app);
+      break;
+    case 3:
+      ButtonVertexListe(app);
+      break;
+    case 4:
+      ButtonVerwerfen(app);
+      break;
+    case 9:
+      ButtonMenu(app);
+      break;
+    case 10:
+      ButtonDreiecke(app);
+      break;
+    default:
+      break;
   }
 }
 

@@ -12,7 +12,8 @@
 
 namespace kel {
 
-inline constexpr const char* kProgramFault = "Programmfehler aufgetreten! Tamo hat was übersehen...";
+inline constexpr const char* kProgramFault =
+    "Programmfehler aufgetreten! Tamo hat was übersehen...";
 
 // One pass: the buttons in the order 2, 1, 3, 4, 9, 10, each armed again only after release, at
 // most one command; then the brake. -1 when a command ran or the brake swallowed the pass.

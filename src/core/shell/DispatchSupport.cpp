@@ -104,7 +104,9 @@ void FocusMenuButton(AppState& app) {
   Focus(app, "Menu", "cmdMenu", k >= 0 && k <= 10 ? k : 0);
 }
 
-void Beep(AppState& app) { app.reporter->Beep(); }
+void Beep(AppState& app) {
+  app.reporter->Beep();
+}
 
 void WithdrawEndRequest(AppState& app) {
   if (!IsSet(app.shell.endRequested)) return;

@@ -13,10 +13,10 @@ using namespace cmd;
 namespace {
 
 constexpr std::array<std::string_view, 21> kWindowNames = {
-    "Bild",           "Menu",         "Neues Dreieck", "ND-Optionen", "Zeichen",
-    "Dreiecks-Liste", "Alle Dreiecke", "Vertex-Liste", "Rechner",     "Texel",
-    "Gruppen",        "Übersicht",    "Materialsammlung", "Textur",   "Ablage",
-    "Datei",          "Bearbeiten",   "Ansicht",       "Farben",      "Raster",
+    "Bild",           "Menu",          "Neues Dreieck",    "ND-Optionen", "Zeichen",
+    "Dreiecks-Liste", "Alle Dreiecke", "Vertex-Liste",     "Rechner",     "Texel",
+    "Gruppen",        "Übersicht",     "Materialsammlung", "Textur",      "Ablage",
+    "Datei",          "Bearbeiten",    "Ansicht",          "Farben",      "Raster",
     "Gamepad"};
 
 // After a failed BewegeFokus: put the user back into a window that works.
@@ -108,9 +108,12 @@ void MainBewegeFokus(AppState& app, MainFrame& frame) {
   auto focusNew = [&](int k) {
     // The new-triangle window's order: txtGruppe (0), the position fields (1), cmdNeuDreieck
     // 0..5 (2..7).
-    if (k == 0) Focus(app, "Neues Dreieck", "txtGruppe");
-    else if (k == 1) Focus(app, "Neues Dreieck", "txtXPos", 1);
-    else Focus(app, "Neues Dreieck", "cmdNeuDreieck", k - 2);
+    if (k == 0)
+      Focus(app, "Neues Dreieck", "txtGruppe");
+    else if (k == 1)
+      Focus(app, "Neues Dreieck", "txtXPos", 1);
+    else
+      Focus(app, "Neues Dreieck", "cmdNeuDreieck", k - 2);
   };
   const int sw = frame.ScreenWidth(), sh = frame.ScreenHeight();
   switch (hat) {
@@ -120,8 +123,10 @@ void MainBewegeFokus(AppState& app, MainFrame& frame) {
       } else if (b7 && held) {
         FesthaltenSkalierenAlle(app, 1.005);
       } else if (b6 && !b7) {
-        if (frame.IsMaximised()) frame.Restore();
-        else if (frame.Height() > sh / 5) frame.Resize(frame.Width(), frame.Height() - 120);
+        if (frame.IsMaximised())
+          frame.Restore();
+        else if (frame.Height() > sh / 5)
+          frame.Resize(frame.Width(), frame.Height() - 120);
       } else {
         OpenWindow(app, "Menu");
         FocusMenuButton(app);
@@ -130,8 +135,10 @@ void MainBewegeFokus(AppState& app, MainFrame& frame) {
     case 9000:
       if (b6) {
         if (!frame.IsMaximised() && !frame.IsMinimised()) {
-          if (frame.Width() >= sw * 4 / 5 + 135) frame.Maximise();
-          else frame.Resize(frame.Width() + 120, frame.Height());
+          if (frame.Width() >= sw * 4 / 5 + 135)
+            frame.Maximise();
+          else
+            frame.Resize(frame.Width() + 120, frame.Height());
         }
       } else if (b5 && triangles) {
         OpenWindow(app, "Dreiecks-Liste");
@@ -144,14 +151,18 @@ void MainBewegeFokus(AppState& app, MainFrame& frame) {
     case 18000:
       if (b6) {
         if (!frame.IsMaximised() && !frame.IsMinimised()) {
-          if (frame.Height() > sh * 4 / 5 + 90) frame.Maximise();
-          else frame.Resize(frame.Width(), frame.Height() + 120);
+          if (frame.Height() > sh * 4 / 5 + 90)
+            frame.Maximise();
+          else
+            frame.Resize(frame.Width(), frame.Height() + 120);
         }
       } else if (IsSet(app.cutBox.active)) {
         FocusOrOpen(app, "Ablage", "cmdAblage", 0);
       } else if (IsSet(app.piece.active)) {
-        if (b7 && pieceAtPointer) app.shell.passCode = 17;
-        else FocusOrOpen(app, "Ablage", "cmdAblage", 4);
+        if (b7 && pieceAtPointer)
+          app.shell.passCode = 17;
+        else
+          FocusOrOpen(app, "Ablage", "cmdAblage", 4);
       } else if (b7 && held) {
         FesthaltenSkalierenAlle(app, 0.995);
       } else if (IsSet(app.newTriangle.cornersActive)) {
@@ -168,13 +179,16 @@ void MainBewegeFokus(AppState& app, MainFrame& frame) {
       if (b5) {
         FocusOrOpen(app, "Gruppen", "txtGruppName");
       } else if (b6) {
-        if (frame.IsMaximised()) frame.Restore();
-        else if (frame.Width() > sw / 5) frame.Resize(frame.Width() - 120, frame.Height());
+        if (frame.IsMaximised())
+          frame.Restore();
+        else if (frame.Width() > sw / 5)
+          frame.Resize(frame.Width() - 120, frame.Height());
       } else if (newVisible && !storageVisible) {
         focusNew(ndFocus == 1 ? 0 : ndFocus == 0 ? 7 : ndFocus == 2 ? 1 : ndFocus - 1);
       }
       break;
-    default: break;
+    default:
+      break;
   }
 }
 

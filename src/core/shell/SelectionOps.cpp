@@ -14,12 +14,17 @@ using namespace cmd;
 namespace {
 
 void MarkDirty(Picture& p, const Vertex& v) {
-  if (v.group >= 0 && v.group <= p.groupCount()) p.groups[static_cast<std::size_t>(v.group)].dirty = kSet;
+  if (v.group >= 0 && v.group <= p.groupCount())
+    p.groups[static_cast<std::size_t>(v.group)].dirty = kSet;
 }
 
-void SyncRender(Vertex& v) { v.render = ToRenderVertex(v.data); }
+void SyncRender(Vertex& v) {
+  v.render = ToRenderVertex(v.data);
+}
 
-void ClearMarkers(AppState& app) { app.scene.selectionMarkers.Clear(); }
+void ClearMarkers(AppState& app) {
+  app.scene.selectionMarkers.Clear();
+}
 
 // Four short space diagonals of a cube of half-width 0.005 round p.
 void AppendMarker(AppState& app, const VertexData& p) {
@@ -76,8 +81,8 @@ std::string LocaleNumber(double value) {
 void AuswahlStarten(AppState& app) {
   app.cursor.active = kSet;
   app.cursor.centre = app.pointer.position;
-  SetStatus(app, "Auswahl begonnen (halte Button " + ButtonText(app, 7) +
-                     " um den Cursor zu Skalieren)");
+  SetStatus(
+      app, "Auswahl begonnen (halte Button " + ButtonText(app, 7) + " um den Cursor zu Skalieren)");
   app.shell.passCode = 18;
   ClearMarkers(app);
   app.cursor.windowShown = kClear;
@@ -159,26 +164,51 @@ void AuswahlRadiusAendern(AppState& app, std::int32_t code, std::int32_t v) {
   if (v == 0) return;
   app.cursor.noResize = kClear;
   double s;
-  if (v >= 30001) s = 0.1;
-  else if (v >= 20001) s = 0.02;
-  else if (v > 0) s = 0.001;
-  else if (v < -30000) s = -0.1;
-  else if (v < -20000) s = -0.02;
-  else s = -0.001;
+  if (v >= 30001)
+    s = 0.1;
+  else if (v >= 20001)
+    s = 0.02;
+  else if (v > 0)
+    s = 0.001;
+  else if (v < -30000)
+    s = -0.1;
+  else if (v < -20000)
+    s = -0.02;
+  else
+    s = -0.001;
 
   double* radius = nullptr;
   const char* text = nullptr;
   double r = 0;
   switch (code) {
-    case 1: case 3: radius = &app.cursor.radii.x; text = "Auswahl Radius X "; r = *radius + s; break;
-    case 2: case 4: radius = &app.cursor.radii.y; text = "Auswahl Radius Y "; r = *radius - s; break;
-    case 5: case 6: radius = &app.cursor.radii.z; text = "Auswahl Radius Z "; r = *radius - s; break;
-    default: break;
+    case 1:
+    case 3:
+      radius = &app.cursor.radii.x;
+      text = "Auswahl Radius X ";
+      r = *radius + s;
+      break;
+    case 2:
+    case 4:
+      radius = &app.cursor.radii.y;
+      text = "Auswahl Radius Y ";
+      r = *radius - s;
+      break;
+    case 5:
+    case 6:
+      radius = &app.cursor.radii.z;
+      text = "Auswahl Radius Z ";
+      r = *radius - s;
+      break;
+    default:
+      break;
   }
   if (radius) {
-    if (r < 0.025) r = 0.025;
-    else if (r > 15000) r = 15000;
-    else r = std::nearbyint(r * 1000.0) / 1000.0;  // halves to even
+    if (r < 0.025)
+      r = 0.025;
+    else if (r > 15000)
+      r = 15000;
+    else
+      r = std::nearbyint(r * 1000.0) / 1000.0;  // halves to even
     *radius = r;
     SetStatus(app, text + LocaleNumber(r));
   }
@@ -193,13 +223,38 @@ void FesthaltenSkalieren(AppState& app, std::int32_t code, std::int32_t v) {
   double f;
   const char* text;
   switch (code) {
-    case 1: axis = 0; f = 0.995; text = "X verkleinern"; break;
-    case 3: axis = 0; f = 1.005; text = "X vergrössern"; break;
-    case 2: axis = 1; f = 1.005; text = "Y vergrössern"; break;
-    case 4: axis = 1; f = 0.995; text = "Y verkleinern"; break;
-    case 5: axis = 2; f = 1.005; text = "Z vergrössern"; break;
-    case 6: axis = 2; f = 0.995; text = "Z verkleinern"; break;
-    default: return;
+    case 1:
+      axis = 0;
+      f = 0.995;
+      text = "X verkleinern";
+      break;
+    case 3:
+      axis = 0;
+      f = 1.005;
+      text = "X vergrössern";
+      break;
+    case 2:
+      axis = 1;
+      f = 1.005;
+      text = "Y vergrössern";
+      break;
+    case 4:
+      axis = 1;
+      f = 0.995;
+      text = "Y verkleinern";
+      break;
+    case 5:
+      axis = 2;
+      f = 1.005;
+      text = "Z vergrössern";
+      break;
+    case 6:
+      axis = 2;
+      f = 0.995;
+      text = "Z verkleinern";
+      break;
+    default:
+      return;
   }
   const Vec3d& p = app.pointer.position;
   for (std::int32_t i = 1; i <= pic.vertexCount(); ++i) {
@@ -223,13 +278,32 @@ void FesthaltenDrehen(AppState& app, std::int32_t code, std::int32_t v) {
   int entry;
   const char* text;
   switch (code) {
-    case 1: entry = 0; text = "Rotiere um X"; break;
-    case 3: entry = 1; text = "Rotiere um X"; break;
-    case 7: entry = 2; text = "Rotiere um Y"; break;
-    case 8: entry = 3; text = "Rotiere um Y"; break;
-    case 5: entry = 4; text = "Rotiere um Z"; break;
-    case 6: entry = 5; text = "Rotiere um Z"; break;
-    default: return;
+    case 1:
+      entry = 0;
+      text = "Rotiere um X";
+      break;
+    case 3:
+      entry = 1;
+      text = "Rotiere um X";
+      break;
+    case 7:
+      entry = 2;
+      text = "Rotiere um Y";
+      break;
+    case 8:
+      entry = 3;
+      text = "Rotiere um Y";
+      break;
+    case 5:
+      entry = 4;
+      text = "Rotiere um Z";
+      break;
+    case 6:
+      entry = 5;
+      text = "Rotiere um Z";
+      break;
+    default:
+      return;
   }
   const RotationMatrix& m = app.shell.rotationSteps[static_cast<std::size_t>(entry)];
   const Vec3d& p = app.pointer.position;
@@ -272,7 +346,9 @@ void FesthaltenSkalierenAlle(AppState& app, double factor) {
 
 namespace {
 
-double& Axis(Vec3d& v, int a) { return a == 0 ? v.x : a == 1 ? v.y : v.z; }
+double& Axis(Vec3d& v, int a) {
+  return a == 0 ? v.x : a == 1 ? v.y : v.z;
+}
 
 std::string FixText(const AppState& app) {
   return "Drücke jetzt Button " + ButtonText(app, 1) + " um die Begrenzung am Zeiger zu fixieren";
@@ -324,13 +400,26 @@ void BegrenzungAnpassen(AppState& app) {
     if (box.heldFace == -1 && Held(app, 7)) {
       int face = -1;
       switch (app.shell.passCode) {
-        case 1: face = 0; break;
-        case 3: face = 1; break;
-        case 4: face = 2; break;
-        case 2: face = 3; break;
-        case 6: face = 4; break;
-        case 5: face = 5; break;
-        default: break;
+        case 1:
+          face = 0;
+          break;
+        case 3:
+          face = 1;
+          break;
+        case 4:
+          face = 2;
+          break;
+        case 2:
+          face = 3;
+          break;
+        case 6:
+          face = 4;
+          break;
+        case 5:
+          face = 5;
+          break;
+        default:
+          break;
       }
       if (face >= 0) {
         box.heldFace = face;
@@ -369,13 +458,37 @@ Flag AusschnittBewegen(AppState& app) {
   double factor;
   const std::int32_t code = app.shell.passCode;
   switch (code) {
-    case 1: case 17: entry = 0; factor = 0.995; break;
-    case 3: entry = 1; factor = 1.005; break;
-    case 2: case 7: entry = 2; factor = 1.005; break;
-    case 4: case 8: entry = 3; factor = 0.995; break;
-    case 5: entry = 4; factor = 1.005; break;
-    case 6: entry = 5; factor = 0.995; break;
-    case 16: entry = 0; factor = 1.005; break;
+    case 1:
+    case 17:
+      entry = 0;
+      factor = 0.995;
+      break;
+    case 3:
+      entry = 1;
+      factor = 1.005;
+      break;
+    case 2:
+    case 7:
+      entry = 2;
+      factor = 1.005;
+      break;
+    case 4:
+    case 8:
+      entry = 3;
+      factor = 0.995;
+      break;
+    case 5:
+      entry = 4;
+      factor = 1.005;
+      break;
+    case 6:
+      entry = 5;
+      factor = 0.995;
+      break;
+    case 16:
+      entry = 0;
+      factor = 1.005;
+      break;
     default:
       st.lastPiecePointer = pos;
       return kClear;
@@ -386,7 +499,8 @@ Flag AusschnittBewegen(AppState& app) {
     const Vec3f& rp = app.pointer.renderPosition;
     for (auto& list : piece.pieceGeometry) {
       for (RenderVertex& v : list) {
-        const Vec3d r = RotatePoint(m, {double(v.x) - rp.x, double(v.y) - rp.y, double(v.z) - rp.z});
+        const Vec3d r =
+            RotatePoint(m, {double(v.x) - rp.x, double(v.y) - rp.y, double(v.z) - rp.z});
         const Vec3d n = RotatePoint(m, {v.nx, v.ny, v.nz});
         v.x = static_cast<float>(rp.x + r.x);
         v.y = static_cast<float>(rp.y + r.y);
@@ -396,8 +510,8 @@ Flag AusschnittBewegen(AppState& app) {
         v.nz = static_cast<float>(n.z);
       }
     }
-    const Vec3d c = RotatePoint(m, {piece.centre.x - pos.x, piece.centre.y - pos.y,
-                                    piece.centre.z - pos.z});
+    const Vec3d c =
+        RotatePoint(m, {piece.centre.x - pos.x, piece.centre.y - pos.y, piece.centre.z - pos.z});
     piece.centre = {pos.x + c.x, pos.y + c.y, pos.z + c.z};
     result = kSet;
   } else if (Held(app, 7)) {

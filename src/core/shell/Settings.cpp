@@ -14,7 +14,7 @@ namespace {
 // The tool windows whose Left and Top the file keeps, in file order. "Farben" holds a place
 // that is written back as read and never used.
 constexpr std::array<const char*, 13> kPlacedWindows = {
-    "Ansicht", "Datei",  "Dreiecks-Liste", "Gruppen", "Neues Dreieck", "Raster",      "Textur",
+    "Ansicht", "Datei",  "Dreiecks-Liste", "Gruppen", "Neues Dreieck", "Raster",       "Textur",
     "Texel",   "Ablage", "Bearbeiten",     "Rechner", nullptr,         "Alle Dreiecke"};
 
 // Reads one field; false once the data has run out, so that nothing further is taken.
@@ -102,8 +102,8 @@ std::vector<std::uint8_t> SerializeSettings(const AppState& app) {
   }
   const ViewSettings& v = app.view;
   out.F64(v.rasterWidth);
-  for (Flag f : {v.rasterOn, v.guideLines, v.showFaces, v.showTextures, v.sortGroups,
-                 v.showCoordinates})
+  for (Flag f :
+       {v.rasterOn, v.guideLines, v.showFaces, v.showTextures, v.sortGroups, v.showCoordinates})
     out.I16(f);
   out.F32(v.farPlane);
   out.I16(v.fovDivisor);

@@ -46,9 +46,13 @@ ToolWindow::ToolWindow(AppState& app, WindowRegistry& registry, std::string name
   setAttribute(Qt::WA_ShowWithoutActivating);
 }
 
-ToolWindow::~ToolWindow() { registry_.ForgetFocus(this); }
+ToolWindow::~ToolWindow() {
+  registry_.ForgetFocus(this);
+}
 
-bool ToolWindow::IsVisible() const { return loaded_ && isVisible(); }
+bool ToolWindow::IsVisible() const {
+  return loaded_ && isVisible();
+}
 
 void ToolWindow::Open() {
   if (!loaded_) {
@@ -60,7 +64,9 @@ void ToolWindow::Open() {
   raise();
 }
 
-void ToolWindow::Hide() { hide(); }
+void ToolWindow::Hide() {
+  hide();
+}
 
 void ToolWindow::Close() {
   if (!loaded_ || closing_) return;
@@ -84,10 +90,16 @@ void ToolWindow::BringToFront() {
   activateWindow();
 }
 
-WindowRecord& ToolWindow::Record() const { return app_.commands.Record(name_); }
+WindowRecord& ToolWindow::Record() const {
+  return app_.commands.Record(name_);
+}
 
-std::int16_t ToolWindow::FocusIndex() const { return Record().focusIndex; }
-void ToolWindow::SetFocusIndex(std::int16_t index) { Record().focusIndex = index; }
+std::int16_t ToolWindow::FocusIndex() const {
+  return Record().focusIndex;
+}
+void ToolWindow::SetFocusIndex(std::int16_t index) {
+  Record().focusIndex = index;
+}
 
 ToolControl& ToolWindow::AddControl(QWidget* widget, const QString& name, int index,
                                     int focusNumber, ControlKind kind) {
@@ -205,7 +217,9 @@ QColor ToolWindow::TableColour(int entry) const {
   return FromBgr(app_.view.colours[static_cast<std::size_t>(entry)]);
 }
 
-int ToolWindow::Hat() const { return app_.shell.joy.pov[0]; }
+int ToolWindow::Hat() const {
+  return app_.shell.joy.pov[0];
+}
 
 bool ToolWindow::Held(int logicalButton) const {
   return LogicalPressed(app_.shell.joy, app_.shell.buttonMap, logicalButton);
@@ -239,11 +253,18 @@ void ToolWindow::PaintColours() {
   PaintWidget(this, back);
   for (auto& c : controls_) {
     switch (c->kind) {
-      case ControlKind::Label: PaintWidget(c->widget, back, &caption); break;
+      case ControlKind::Label:
+        PaintWidget(c->widget, back, &caption);
+        break;
       case ControlKind::Field:
-      case ControlKind::List: PaintWidget(c->widget, control, &text); break;
-      case ControlKind::Button: PaintWidget(c->widget, control); break;
-      default: break;
+      case ControlKind::List:
+        PaintWidget(c->widget, control, &text);
+        break;
+      case ControlKind::Button:
+        PaintWidget(c->widget, control);
+        break;
+      default:
+        break;
     }
   }
   if (highlightBar_) PaintWidget(highlightBar_, TableColour(kColourFocus));
@@ -301,7 +322,8 @@ void ToolWindow::MoveByPad(int hat) {
     case 27000:
       if (left >= step) left -= step;
       break;
-    default: return;
+    default:
+      return;
   }
   move(TwipsToPixels(left), TwipsToPixels(top));
 }
@@ -349,7 +371,8 @@ bool ToolWindow::eventFilter(QObject* watched, QEvent* event) {
         return true;
       }
       break;
-    default: break;
+    default:
+      break;
   }
   return QWidget::eventFilter(watched, event);
 }

@@ -14,8 +14,8 @@
 #include "WindowRegistry.h"
 #include "files/FileTests.h"
 #include "files/PictureFile.h"
-#include "files/Undo.h"
 #include "files/TextCodec.h"
+#include "files/Undo.h"
 #include "files/export/ObjExport.h"
 #include "files/export/XExport.h"
 #include "model/ModelOps.h"
@@ -36,9 +36,12 @@ constexpr int kCollapsedWidth = kButtonWidth + 90;
 constexpr int kWideWidth = kBoxLeft + kBoxWidth + 60;
 constexpr int kHeight = 45 + 7 * kButtonStep + 45;
 
-constexpr const char* kCaptions[7] = {"Neues 3d-Bild",          "",
-                                      "3d-Bild laden",          "3d-Bild speichern",
-                                      "als .X-Mesh speichern",  "als .obj-Mesh speichern",
+constexpr const char* kCaptions[7] = {"Neues 3d-Bild",
+                                      "",
+                                      "3d-Bild laden",
+                                      "3d-Bild speichern",
+                                      "als .X-Mesh speichern",
+                                      "als .obj-Mesh speichern",
                                       "Weg damit"};
 
 std::string Trimmed(const std::string& s) {
@@ -146,7 +149,9 @@ void frmDatei::OnClose() {
   SetWide(false);
 }
 
-bool frmDatei::MayFollowMouse() const { return FocusedControl() != nameControl_; }
+bool frmDatei::MayFollowMouse() const {
+  return FocusedControl() != nameControl_;
+}
 
 void frmDatei::FillList() {
   entries_.clear();
@@ -176,7 +181,9 @@ void frmDatei::SetWide(bool wide) {
   }
 }
 
-void frmDatei::Beep() { app().reporter->Beep(); }
+void frmDatei::Beep() {
+  app().reporter->Beep();
+}
 
 bool frmDatei::Refused() {
   if (IsSet(app().cutBox.active) || IsSet(app().piece.active)) {
@@ -196,14 +203,29 @@ void frmDatei::Click(int k) {
   command_ = static_cast<std::int16_t>(k);
   if (k != 6 && Refused()) return;
   switch (k) {
-    case 0: NewPicture3d(); break;
-    case 1: LoadLast(); break;
-    case 2: ToggleLoad(); break;
-    case 3: ToggleSave(); break;
-    case 4: ExportX(); break;
-    case 5: ExportObj(); break;
-    case 6: CloseTowardsView(); break;
-    default: break;
+    case 0:
+      NewPicture3d();
+      break;
+    case 1:
+      LoadLast();
+      break;
+    case 2:
+      ToggleLoad();
+      break;
+    case 3:
+      ToggleSave();
+      break;
+    case 4:
+      ExportX();
+      break;
+    case 5:
+      ExportObj();
+      break;
+    case 6:
+      CloseTowardsView();
+      break;
+    default:
+      break;
   }
 }
 
@@ -310,8 +332,10 @@ void frmDatei::ExportX() {
   }
   const auto path = folder / target;
   if (!IsSet(FileHasContent(path)) || Held(8)) {
-    if (IsSet(kel::ExportX(a, path))) SetStatus(a, path.string() + " gespeichert");
-    else SetStatus(a, "Fehler beim Speichern!");
+    if (IsSet(kel::ExportX(a, path)))
+      SetStatus(a, path.string() + " gespeichert");
+    else
+      SetStatus(a, "Fehler beim Speichern!");
     CloseTowardsView();
     return;
   }
@@ -336,7 +360,9 @@ void frmDatei::ExportObj() {
   const std::int32_t r = kel::ExportObj(a, ToFlag(Held(8)));
   const std::string hint = " halten um sie zu überschreiben oder das Bild umnennen";
   switch (r) {
-    case kObjWritten: CloseTowardsView(); return;
+    case kObjWritten:
+      CloseTowardsView();
+      return;
     case kObjFileExists:
       SetStatus(a, "Die .obj-Datei existiert bereits. Entweder Button " + N(8) + hint);
       break;
@@ -347,8 +373,9 @@ void frmDatei::ExportObj() {
       SetStatus(a, "Nach dem Bereinigen des Bildes ist Nichts zu Speichern übriggeblieben");
       break;
     default:
-      SetStatus(a, "Unbekannter Fehler beim Speichern! Hast Du etwa mein obj-Unterverzeichnis "
-                   "gelöscht?");
+      SetStatus(a,
+                "Unbekannter Fehler beim Speichern! Hast Du etwa mein obj-Unterverzeichnis "
+                "gelöscht?");
       break;
   }
   Beep();
@@ -384,8 +411,8 @@ void frmDatei::ChooseEntry() {
     Close();
   } else if (command_ == 3) {
     if (IsSet(FileHasContent(PictureFolder(a) / (entry + ".Vx3"))) && !Held(8)) {
-      SetStatus(a, "Die Datei existiert schon. Halte Button " + N(8) + " gedrückt und drücke Button " +
-                       N(2) + "  um sie zu überschreiben");
+      SetStatus(a, "Die Datei existiert schon. Halte Button " + N(8) +
+                       " gedrückt und drücke Button " + N(2) + "  um sie zu überschreiben");
       return;
     }
     const std::int32_t code = SavePicture(a, entry);
@@ -448,12 +475,17 @@ void frmDatei::BewegeFokus() {
   auto button = [this](int k) { FocusControl(*FindControl("cmdDatei", k)); };
   switch (hat) {
     case 0:
-      if (f == 0) button(6);
-      else if (f >= 1 && f <= 6) button(f - 1);
-      else if (f == 7 || f == 8) FocusEntry(std::max(0, list1_->currentRow()));
+      if (f == 0)
+        button(6);
+      else if (f >= 1 && f <= 6)
+        button(f - 1);
+      else if (f == 7 || f == 8)
+        FocusEntry(std::max(0, list1_->currentRow()));
       else if (inList) {
-        if (Held(5)) FocusControl(*nameControl_);
-        else FocusEntry(row == 0 ? count - 1 : row - 1);
+        if (Held(5))
+          FocusControl(*nameControl_);
+        else
+          FocusEntry(row == 0 ? count - 1 : row - 1);
       }
       break;
     case 18000:
@@ -477,7 +509,8 @@ void frmDatei::BewegeFokus() {
         }
       }
       break;
-    default: break;
+    default:
+      break;
   }
 }
 

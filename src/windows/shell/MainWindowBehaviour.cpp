@@ -27,8 +27,12 @@ QRect ScreenPixels() {
   return s ? s->geometry() : QRect(0, 0, 1280, 1024);
 }
 
-int Tw(int px) { return ToolWindow::PixelsToTwips(px); }
-int Px(int tw) { return ToolWindow::TwipsToPixels(tw); }
+int Tw(int px) {
+  return ToolWindow::PixelsToTwips(px);
+}
+int Px(int tw) {
+  return ToolWindow::TwipsToPixels(tw);
+}
 
 template <class F>
 void IgnoringFailures(F&& f) {
@@ -42,23 +46,37 @@ constexpr struct {
   const char* caption;
   const char* tip;
 } kFrameButtons[5] = {
-    {"Action!", "Einsetzen, Übernehmen usw."},
-    {"Verwerfen", "Eingesetzte Daten verwerfen"},
-    {"Auswahl", "Auswahl beginnen und beenden"},
-    {"Halten", "Objekte festhalten und loslassen"},
+    {"Action!", "Einsetzen, Übernehmen usw."},   {"Verwerfen", "Eingesetzte Daten verwerfen"},
+    {"Auswahl", "Auswahl beginnen und beenden"}, {"Halten", "Objekte festhalten und loslassen"},
     {"Weg damit", "Dieses Menu schliessen"},
 };
 
 }  // namespace
 
-bool MainFrameAdapter::IsMaximised() const { return w_.isMaximized(); }
-bool MainFrameAdapter::IsMinimised() const { return w_.isMinimized(); }
-int MainFrameAdapter::Width() const { return Tw(w_.width()); }
-int MainFrameAdapter::Height() const { return Tw(w_.height()); }
-int MainFrameAdapter::ScreenWidth() const { return Tw(ScreenPixels().width()); }
-int MainFrameAdapter::ScreenHeight() const { return Tw(ScreenPixels().height()); }
-void MainFrameAdapter::Maximise() { w_.showMaximized(); }
-void MainFrameAdapter::Restore() { w_.showNormal(); }
+bool MainFrameAdapter::IsMaximised() const {
+  return w_.isMaximized();
+}
+bool MainFrameAdapter::IsMinimised() const {
+  return w_.isMinimized();
+}
+int MainFrameAdapter::Width() const {
+  return Tw(w_.width());
+}
+int MainFrameAdapter::Height() const {
+  return Tw(w_.height());
+}
+int MainFrameAdapter::ScreenWidth() const {
+  return Tw(ScreenPixels().width());
+}
+int MainFrameAdapter::ScreenHeight() const {
+  return Tw(ScreenPixels().height());
+}
+void MainFrameAdapter::Maximise() {
+  w_.showMaximized();
+}
+void MainFrameAdapter::Restore() {
+  w_.showNormal();
+}
 void MainFrameAdapter::Resize(int widthTwips, int heightTwips) {
   w_.resize(Px(widthTwips), Px(heightTwips));
 }
@@ -142,16 +160,22 @@ void MainWindowBehaviour::FrameButtonFocused(int k) {
   app_.activeWindow = kMainWindow;
   app_.commands.Record(kMainWindow).focusIndex = static_cast<std::int16_t>(5 + k);
   for (int i = 0; i < 5; ++i)
-    ToolWindow::PaintWidget(buttons_[static_cast<std::size_t>(i)],
-                            ToolWindow::FromBgr(app_.view.colours[i == k ? kColourFocus
-                                                                           : kColourControlBack]));
+    ToolWindow::PaintWidget(
+        buttons_[static_cast<std::size_t>(i)],
+        ToolWindow::FromBgr(app_.view.colours[i == k ? kColourFocus : kColourControlBack]));
 }
 
 void MainWindowBehaviour::FrameClick(int k) {
   switch (k) {
-    case 0: ButtonAktion(app_); break;
-    case 1: ButtonVerwerfen(app_); break;
-    case 2: ButtonAuswahl(app_); break;
+    case 0:
+      ButtonAktion(app_);
+      break;
+    case 1:
+      ButtonVerwerfen(app_);
+      break;
+    case 2:
+      ButtonAuswahl(app_);
+      break;
     case 3: {
       // "Halten": as if button 7 were held.
       auto& byte = app_.shell.joy.buttons[static_cast<std::size_t>(app_.shell.buttonMap[7])];
@@ -161,8 +185,11 @@ void MainWindowBehaviour::FrameClick(int k) {
       byte = before;
       break;
     }
-    case 4: registry_.FocusView(); break;
-    default: break;
+    case 4:
+      registry_.FocusView();
+      break;
+    default:
+      break;
   }
   if (frame_) {
     ToolWindow::PaintWidget(buttons_[static_cast<std::size_t>(k)],
@@ -203,7 +230,9 @@ bool MainWindowBehaviour::eventFilter(QObject* watched, QEvent* event) {
   if (b && frame_ && b->parent() == frame_) {
     const int k = b->property("kelIndex").toInt();
     switch (event->type()) {
-      case QEvent::FocusIn: FrameButtonFocused(k); break;
+      case QEvent::FocusIn:
+        FrameButtonFocused(k);
+        break;
       case QEvent::FocusOut:
         ToolWindow::PaintWidget(b, ToolWindow::FromBgr(app_.view.colours[kColourControlBack]));
         break;
@@ -213,7 +242,8 @@ bool MainWindowBehaviour::eventFilter(QObject* watched, QEvent* event) {
             !b->hasFocus())
           Focus(*main_, "cmdRausHier", k);
         break;
-      default: break;
+      default:
+        break;
     }
   }
   return QObject::eventFilter(watched, event);
@@ -255,7 +285,8 @@ void MainWindowBehaviour::StateChanged(frmKelvari& w) {
     for (auto n : {"Neues Dreieck", "Raster", "Gruppen", "Textur", "Materialsammlung",
                    "Dreiecks-Liste", "Alle Dreiecke", "Ansicht", "Farben", "Datei", "Texel"})
       IgnoringFailures([&] { cmd::CloseWindow(app_, n); });
-    for (auto n : {"Rechner", "Zeichen", "Menu"}) IgnoringFailures([&] { cmd::HideWindow(app_, n); });
+    for (auto n : {"Rechner", "Zeichen", "Menu"})
+      IgnoringFailures([&] { cmd::HideWindow(app_, n); });
     if (vertexListWasVisible_) IgnoringFailures([&] { cmd::HideWindow(app_, "Vertex-Liste"); });
     return;
   }

@@ -27,9 +27,9 @@ const WindowRegistrar kRegistrar("Menu", "frmMenu", [](AppState& app, WindowRegi
   return std::make_unique<frmMenu>(app, r);
 });
 
-constexpr const char* kCaptions[11] = {"Datei",  "Bearbeiten", "Ansicht",  "",      "",
-                                       "Raster", "Gruppen",    "Dreiecke", "Vertizen",
-                                       "Ablage", "Ende"};
+constexpr const char* kCaptions[11] = {"Datei",    "Bearbeiten", "Ansicht", "",
+                                       "",         "Raster",     "Gruppen", "Dreiecke",
+                                       "Vertizen", "Ablage",     "Ende"};
 
 QString FourDecimals(double v) {
   char buf[64];
@@ -77,17 +77,20 @@ frmMenu::frmMenu(AppState& app, WindowRegistry& registry)
   statusBar1_ = new QStatusBar(this);
   statusBar1_->setObjectName("StatusBar1");
   statusBar1_->setSizeGripEnabled(false);
-  const char* texts[7] = {"", "unbenannt", "Informationen", "Bildmitte X", "Bildmitte Y",
-                          "Bildmitte Z", "Uhrzeit"};
-  const char* tips[7] = {"", "Name des Bildes", "Informationen", "Bildmitte X", "Bildmitte Y",
-                         "Bildmitte Z", "Uhrzeit"};
+  const char* texts[7] = {
+      "", "unbenannt", "Informationen", "Bildmitte X", "Bildmitte Y", "Bildmitte Z", "Uhrzeit"};
+  const char* tips[7] = {
+      "",       "Name des Bildes", "Informationen", "Bildmitte X", "Bildmitte Y", "Bildmitte Z",
+      "Uhrzeit"};
   for (int p = 1; p <= 6; ++p) {
     auto* l = new QLabel(QString::fromUtf8(texts[p]), statusBar1_);
     l->setObjectName(QString("Panel%1").arg(p));
     l->setToolTip(QString::fromUtf8(tips[p]));
     panels_[static_cast<std::size_t>(p)] = l;
-    if (p == 2) statusBar1_->addWidget(l, 1);
-    else statusBar1_->addPermanentWidget(l);
+    if (p == 2)
+      statusBar1_->addWidget(l, 1);
+    else
+      statusBar1_->addPermanentWidget(l);
   }
   panels_[1]->setMinimumWidth(TwipsToPixels(2400));
   statusBar1_->installEventFilter(this);
@@ -120,7 +123,8 @@ void frmMenu::InstallMainWindowPart() {
   }
   if (!progress_) {
     previousReporter_ = app().reporter;
-    progress_ = std::make_unique<ProgressReporter>(app(), previousReporter_, registry().MainWidget());
+    progress_ =
+        std::make_unique<ProgressReporter>(app(), previousReporter_, registry().MainWidget());
     app().reporter = progress_.get();
   }
 }
@@ -143,11 +147,16 @@ void frmMenu::OnActivated() {}
 std::string frmMenu::HelpText(int k) const {
   auto n = [this](int b) { return std::to_string(ButtonNumber(b)); };
   switch (k) {
-    case 0: return "Neues Bild, Laden, Speichern";
-    case 1: return "Funktionen wie 'gelöschtes Entfernen', 'alle Dreiecke umdrehen' usw.";
-    case 2: return "Was soll wie zu sehen sein... ";
-    case 3: return "Macht letzte Änderungen rückgängig (=Buttons " + n(6) + "+" + n(9) + ")";
-    case 4: return "Stellt rückgängig gemachte Änderungen wieder her";
+    case 0:
+      return "Neues Bild, Laden, Speichern";
+    case 1:
+      return "Funktionen wie 'gelöschtes Entfernen', 'alle Dreiecke umdrehen' usw.";
+    case 2:
+      return "Was soll wie zu sehen sein... ";
+    case 3:
+      return "Macht letzte Änderungen rückgängig (=Buttons " + n(6) + "+" + n(9) + ")";
+    case 4:
+      return "Stellt rückgängig gemachte Änderungen wieder her";
     case 5: {
       if (!rasterFromMenu_)
         return "Einstellen ob und in welchen Abständen der Zeiger einrastet (=Buttons " + n(8) +
@@ -158,12 +167,18 @@ std::string frmMenu::HelpText(int k) const {
       if (!dec.isEmpty()) w.replace('.', dec.at(0));
       return "Raster " + w.toStdString() + " eingestellt";
     }
-    case 6: return "Festlegen von Eigenschaften für bestimmte Gruppen von Dreiecken";
-    case 7: return "Anzeigen und Bearbeiten der Dreiecke (=Button " + n(10) + ")";
-    case 8: return "Liste der Vertizen einblenden (=Button " + n(3) + ")";
-    case 9: return "Kopieren und Einfügen von ganzen 3d-Bildern oder Ausschnitten aus 3d-Bildern";
-    case 10: return "Beendet das Programm";
-    default: return {};
+    case 6:
+      return "Festlegen von Eigenschaften für bestimmte Gruppen von Dreiecken";
+    case 7:
+      return "Anzeigen und Bearbeiten der Dreiecke (=Button " + n(10) + ")";
+    case 8:
+      return "Liste der Vertizen einblenden (=Button " + n(3) + ")";
+    case 9:
+      return "Kopieren und Einfügen von ganzen 3d-Bildern oder Ausschnitten aus 3d-Bildern";
+    case 10:
+      return "Beendet das Programm";
+    default:
+      return {};
   }
 }
 
@@ -176,7 +191,9 @@ QString frmMenu::PanelText(int panel) const {
   return panel >= 1 && panel <= 6 ? panels_[static_cast<std::size_t>(panel)]->text() : QString();
 }
 
-QString frmMenu::InfoText() const { return label1_->text(); }
+QString frmMenu::InfoText() const {
+  return label1_->text();
+}
 
 void frmMenu::Withdraw() {
   if (!IsSet(app().shell.endRequested)) return;
@@ -194,7 +211,9 @@ void frmMenu::ButtonFocused(int k) {
   SetHelp(HelpText(k));
 }
 
-void frmMenu::ButtonLeft(int k) { SetHelp("Button " + std::to_string(ButtonNumber(9)) + " für Menu"); }
+void frmMenu::ButtonLeft(int k) {
+  SetHelp("Button " + std::to_string(ButtonNumber(9)) + " für Menu");
+}
 
 void frmMenu::Click(int k) {
   AppState& a = app();
@@ -211,19 +230,34 @@ void frmMenu::Click(int k) {
     if (control) w->Focus(control, index);
   };
   switch (k) {
-    case 0: open("Datei", "cmdDatei", std::max<int>(0, std::min<int>(6, a.commands.Record("Datei").focusIndex))); break;
-    case 1: open("Bearbeiten", nullptr, 0); break;
-    case 2: open("Ansicht", "cmdCancel", 0); break;
-    case 3: Undo(a); break;
-    case 4: Redo(a); break;
+    case 0:
+      open("Datei", "cmdDatei",
+           std::max<int>(0, std::min<int>(6, a.commands.Record("Datei").focusIndex)));
+      break;
+    case 1:
+      open("Bearbeiten", nullptr, 0);
+      break;
+    case 2:
+      open("Ansicht", "cmdCancel", 0);
+      break;
+    case 3:
+      Undo(a);
+      break;
+    case 4:
+      Redo(a);
+      break;
     case 5: {
       rasterFromMenu_ = true;
       const int f = a.commands.Record("Raster").focusIndex;
-      if (f > 4) open("Raster", "cmdRaster", f - 5);
-      else open("Raster", "txtDigit", std::max(0, f));
+      if (f > 4)
+        open("Raster", "cmdRaster", f - 5);
+      else
+        open("Raster", "txtDigit", std::max(0, f));
       break;
     }
-    case 6: open("Gruppen", "txtGruppName", 0); break;
+    case 6:
+      open("Gruppen", "txtGruppName", 0);
+      break;
     case 7:
       if (a.picture.triangleCount() > 0) {
         open("Dreiecks-Liste", "HScrollDNr", 0);
@@ -232,7 +266,9 @@ void frmMenu::Click(int k) {
         help_ = "Es gibt keine Dreiecke";
       }
       break;
-    case 8: open("Vertex-Liste", "cmdAuswahl", 0); break;
+    case 8:
+      open("Vertex-Liste", "cmdAuswahl", 0);
+      break;
     case 9:
       if (IsSet(a.cursor.verticesHeld)) {
         SetStatus(a, "Bitte erst die Vertizen loslassen");
@@ -242,8 +278,11 @@ void frmMenu::Click(int k) {
         open("Ablage", "cmdAblage", 6);
       }
       break;
-    case 10: EndRequest(); break;
-    default: break;
+    case 10:
+      EndRequest();
+      break;
+    default:
+      break;
   }
 }
 
@@ -255,10 +294,9 @@ void frmMenu::EndRequest() {
   }
   a.shell.endRequested = kSet;
   SetStatus(a, "Nochmals drücken um wirklich zu beenden");
-  panels_[2]->setText(QString::fromStdString("OK-Button (" + std::to_string(ButtonNumber(2)) +
-                                             ") für Ende,  Menu-Button (" +
-                                             std::to_string(ButtonNumber(9)) +
-                                             ") oder Steuerkreuz zum Abbrechen"));
+  panels_[2]->setText(QString::fromStdString(
+      "OK-Button (" + std::to_string(ButtonNumber(2)) + ") für Ende,  Menu-Button (" +
+      std::to_string(ButtonNumber(9)) + ") oder Steuerkreuz zum Abbrechen"));
   help_.clear();
 }
 
@@ -269,14 +307,23 @@ void frmMenu::BewegeFokus() {
   }
   const int k = FocusIndex();
   switch (Hat()) {
-    case 9000: Focus("cmdMenu", k >= 10 || k < 0 ? 0 : k + 1); break;
-    case 27000: Focus("cmdMenu", k <= 0 || k > 10 ? 10 : k - 1); break;
-    case 18000: registry().FocusView(); break;
-    default: break;
+    case 9000:
+      Focus("cmdMenu", k >= 10 || k < 0 ? 0 : k + 1);
+      break;
+    case 27000:
+      Focus("cmdMenu", k <= 0 || k > 10 ? 10 : k - 1);
+      break;
+    case 18000:
+      registry().FocusView();
+      break;
+    default:
+      break;
   }
 }
 
-void frmMenu::Beschriften() { Timer1Tick(); }
+void frmMenu::Beschriften() {
+  Timer1Tick();
+}
 
 bool frmMenu::InvokeText(std::string_view action, std::string_view text) {
   if (action == "Panel2") {
@@ -337,19 +384,32 @@ void frmMenu::Timer1Tick() {
     text = QColor(80, 108, 108);
     const auto n = QString::number(nt.cornerCount);
     switch (nt.shape) {
-      case 0: info = "Dreieck"; break;
-      case 1: info = "Vieleck " + n + " Ecken"; break;
-      case 2: info = "Kugel " + n + " Ecken"; break;
-      case 3: info = "Ring " + n + " Ecken"; break;
+      case 0:
+        info = "Dreieck";
+        break;
+      case 1:
+        info = "Vieleck " + n + " Ecken";
+        break;
+      case 2:
+        info = "Kugel " + n + " Ecken";
+        break;
+      case 3:
+        info = "Ring " + n + " Ecken";
+        break;
       case 4:
         info = "Gitter " + QString::number(nt.optionValue[7]) + "x" +
                QString::number(nt.optionValue[8]);
         break;
-      case 5: info = "Stern " + n + " Spitzen"; break;
+      case 5:
+        info = "Stern " + n + " Spitzen";
+        break;
       default:
-        if (nt.glyphCode >= 33) info = "Zeichen: " + QString(QChar(QLatin1Char(static_cast<char>(nt.glyphCode))));
-        else if (nt.glyphCode == 32) info = "Zeichen: BMP";
-        else info = "Zeichen: ???";
+        if (nt.glyphCode >= 33)
+          info = "Zeichen: " + QString(QChar(QLatin1Char(static_cast<char>(nt.glyphCode))));
+        else if (nt.glyphCode == 32)
+          info = "Zeichen: BMP";
+        else
+          info = "Zeichen: ???";
         break;
     }
   } else {
@@ -379,7 +439,8 @@ void frmMenu::Timer1Tick() {
   for (const char* w : {"Dreiecks-Liste", "Vertex-Liste"})
     if (auto* t = registry().Get<ToolWindow>(w); t && t->IsVisible() && a.activeWindow != w)
       PaintWidget(t, control);
-  if (WindowPort* o = cmd::Loaded(a, "Alle Dreiecke"); o && o->IsVisible() && a.activeWindow != "Alle Dreiecke")
+  if (WindowPort* o = cmd::Loaded(a, "Alle Dreiecke");
+      o && o->IsVisible() && a.activeWindow != "Alle Dreiecke")
     o->Close();
   if (auto* s = registry().Get<ToolWindow>("Ablage"); s && s->IsVisible()) {
     if (a.activeWindow != "Ablage") PaintWidget(s, control);

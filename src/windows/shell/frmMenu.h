@@ -69,8 +69,8 @@ class frmMenu : public ToolWindow {
   std::array<QLabel*, 7> panels_{};  // [1..6]
   QTimer timer1_;
   QTimer timer2_;
-  std::string help_;         // the text panel 2 returns to
-  std::int16_t quiet_ = 0;   // seconds the status line has been empty, 0..3
+  std::string help_;        // the text panel 2 returns to
+  std::int16_t quiet_ = 0;  // seconds the status line has been empty, 0..3
   bool rasterFromMenu_ = false;
   std::unique_ptr<ProgressReporter> progress_;
   Reporter* previousReporter_ = nullptr;

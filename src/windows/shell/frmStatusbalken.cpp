@@ -75,8 +75,10 @@ ProgressReporter::~ProgressReporter() {
 }
 
 void ProgressReporter::Beep() {
-  if (next_) next_->Beep();
-  else QApplication::beep();
+  if (next_)
+    next_->Beep();
+  else
+    QApplication::beep();
 }
 
 void ProgressReporter::ShowProgress(std::string_view caption, int percent) {
@@ -96,13 +98,17 @@ void ProgressReporter::HideProgress() {
 void ProgressReporter::SetBusy(bool busy) {
   if (busy == busy_) return;
   busy_ = busy;
-  if (busy) QApplication::setOverrideCursor(Qt::WaitCursor);
-  else QApplication::restoreOverrideCursor();
+  if (busy)
+    QApplication::setOverrideCursor(Qt::WaitCursor);
+  else
+    QApplication::restoreOverrideCursor();
 }
 
 void ProgressReporter::Yield() {
-  if (next_) next_->Yield();
-  else QCoreApplication::processEvents();
+  if (next_)
+    next_->Yield();
+  else
+    QCoreApplication::processEvents();
 }
 
 }  // namespace kel

@@ -10,11 +10,14 @@
 namespace kel::test {
 
 inline void HoldButton(AppState& app, int logical, bool down = true) {
-  app.shell.joy.buttons[static_cast<std::size_t>(app.shell.buttonMap[static_cast<std::size_t>(logical)])] =
+  app.shell.joy
+      .buttons[static_cast<std::size_t>(app.shell.buttonMap[static_cast<std::size_t>(logical)])] =
       down ? 1 : 0;
 }
 
-inline void ReleaseAll(AppState& app) { app.shell.joy.buttons.fill(0); }
+inline void ReleaseAll(AppState& app) {
+  app.shell.joy.buttons.fill(0);
+}
 
 // True when the expected lines occur in the log in this order (other lines may lie between).
 inline bool InOrder(const std::vector<std::string>& log, const std::vector<std::string>& expected) {

@@ -4,7 +4,9 @@
 
 namespace kel::test {
 
-void FakeWindow::Log(const std::string& line) { dir_.log.push_back(line); }
+void FakeWindow::Log(const std::string& line) {
+  dir_.log.push_back(line);
+}
 
 void FakeWindow::Open() {
   Log("Open " + name_);
@@ -24,7 +26,9 @@ void FakeWindow::Close() {
   app_.commands.Record(name_).focusIndex = 0;
 }
 
-void FakeWindow::BringToFront() { Log("Front " + name_); }
+void FakeWindow::BringToFront() {
+  Log("Front " + name_);
+}
 
 bool FakeWindow::Press(std::string_view c, int i) {
   Log("Press " + name_ + "." + std::string(c) + " " + std::to_string(i));
@@ -54,8 +58,10 @@ bool FakeWindow::SetValue(std::string_view c, int i, int v) {
 
 bool FakeWindow::SetControlVisible(std::string_view c, int i, bool v) {
   Log(std::string(v ? "Show " : "HideControl ") + name_ + "." + std::string(c));
-  if (v) shown.insert(std::string(c));
-  else shown.erase(std::string(c));
+  if (v)
+    shown.insert(std::string(c));
+  else
+    shown.erase(std::string(c));
   return true;
 }
 
@@ -79,7 +85,9 @@ void FakeWindow::BewegeFokus() {
   if (onBewegeFokus) onBewegeFokus();
 }
 
-void FakeWindow::Beschriften() { Log("Beschriften " + name_); }
+void FakeWindow::Beschriften() {
+  Log("Beschriften " + name_);
+}
 
 FakeWindow& FakeDirectory::Add(const std::string& name, bool loaded, bool visible) {
   auto w = std::make_unique<FakeWindow>(*this, app_, name);

@@ -19,7 +19,8 @@ class FakeDirectory;
 
 class FakeWindow : public WindowPort {
  public:
-  FakeWindow(FakeDirectory& dir, AppState& app, std::string name) : dir_(dir), app_(app), name_(std::move(name)) {}
+  FakeWindow(FakeDirectory& dir, AppState& app, std::string name)
+      : dir_(dir), app_(app), name_(std::move(name)) {}
 
   std::string_view Name() const override { return name_; }
   bool IsLoaded() const override { return loaded; }
@@ -34,7 +35,9 @@ class FakeWindow : public WindowPort {
   bool DoubleClick(std::string_view c, int i) override;
   bool Focus(std::string_view c, int i) override;
   bool SetValue(std::string_view c, int i, int v) override;
-  bool ControlVisible(std::string_view c, int i) const override { return shown.count(std::string(c)) > 0; }
+  bool ControlVisible(std::string_view c, int i) const override {
+    return shown.count(std::string(c)) > 0;
+  }
   bool SetControlVisible(std::string_view c, int i, bool v) override;
   int Query(std::string_view what, int arg) const override;
   bool Invoke(std::string_view action, int arg) override;
@@ -44,8 +47,8 @@ class FakeWindow : public WindowPort {
 
   bool loaded = false;
   bool visible = false;
-  std::set<std::string> shown;          // controls reported visible (ControlVisible)
-  std::map<std::string, int> queries;   // answers of Query
+  std::set<std::string> shown;         // controls reported visible (ControlVisible)
+  std::map<std::string, int> queries;  // answers of Query
   // Focus numbers of controls: "cmdDatei 3" -> 3, so focusing sets the focus index.
   std::map<std::string, int> focusNumbers;
   std::function<void(const std::string& control, int index)> onPress;

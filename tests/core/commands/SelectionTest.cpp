@@ -33,8 +33,8 @@ TEST(SelectionRadius, StepsAreClampedAndRoundedToThreeDecimals) {
     int v;
     double expected;
   } rows[] = {
-      {0.3504, 3, 1, 0.351},     {0.3504, 3, -1, 0.349},   {0.3504, 1, 20001, 0.370},
-      {0.03, 3, -30001, 0.025},  {14999.95, 3, 30001, 15000}, {0.35, 3, 0, 0.35},
+      {0.3504, 3, 1, 0.351},    {0.3504, 3, -1, 0.349},      {0.3504, 1, 20001, 0.370},
+      {0.03, 3, -30001, 0.025}, {14999.95, 3, 30001, 15000}, {0.35, 3, 0, 0.35},
   };
   for (const auto& r : rows) {
     AppState app;
@@ -60,10 +60,10 @@ TEST(SelectionRadius, StepsAreClampedAndRoundedToThreeDecimals) {
 TEST(SelectionUpdate, BoxIncludesItsBoundsAndMarksEachPositionOnce) {
   AppState app;
   Picture& p = app.picture;
-  AddVertex(p, 0.35, 0, 0);   // on the bound
+  AddVertex(p, 0.35, 0, 0);  // on the bound
   AddVertex(p, 0.1, 0.1, 0.1);
   AddVertex(p, 0.1, 0.1, 0.1);  // same position
-  AddVertex(p, 0.36, 0, 0);   // outside
+  AddVertex(p, 0.36, 0, 0);     // outside
   p.vertices[2].checked = kSet;
   app.cursor.active = kSet;
   app.shell.passCode = 18;
@@ -92,7 +92,8 @@ TEST(SelectionUpdate, FirstSelectionShowsItInTheVertexList) {
   app.cursor.active = kSet;
   app.shell.passCode = 18;
   AuswahlAktualisieren(app);
-  EXPECT_TRUE(InOrder(dir.log, {"Open Vertex-Liste", "Press Vertex-Liste.cmdAuswahl 6", "FocusView"}))
+  EXPECT_TRUE(
+      InOrder(dir.log, {"Open Vertex-Liste", "Press Vertex-Liste.cmdAuswahl 6", "FocusView"}))
       << Joined(dir.log);
   EXPECT_TRUE(IsSet(app.cursor.windowShown));
   EXPECT_EQ(app.statusText, "ausgewählt: Vertex 1");
@@ -163,7 +164,8 @@ TEST(CutBox, LowerFaceStopsBeforeTheUpperAndHalfWidthStaysAbove0061) {
     BegrenzungAnpassen(app);
     EXPECT_GE(box.maxOffset.x, 0.06);
     EXPECT_LE(box.minOffset.x, -0.06);
-    EXPECT_DOUBLE_EQ(box.minOffset.x, -box.maxOffset.x) << "the box stays centred between its faces";
+    EXPECT_DOUBLE_EQ(box.minOffset.x, -box.maxOffset.x)
+        << "the box stays centred between its faces";
   }
   EXPECT_DOUBLE_EQ(box.maxOffset.x, 0.061);
 }

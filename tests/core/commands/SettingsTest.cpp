@@ -36,7 +36,7 @@ TEST_F(SettingsFixture, DefaultsMake476Bytes) {
   std::vector<std::uint8_t> head(bytes.begin() + 136, bytes.begin() + 144);
   BinaryReader raster(head);
   EXPECT_EQ(raster.F64(), 0.25);
-  EXPECT_EQ(bytes[144], 0xFF);  // rasterOn -1
+  EXPECT_EQ(bytes[144], 0xFF);       // rasterOn -1
   EXPECT_EQ(bytes[224 + 2 * 8], 8);  // logical button 9 reads physical button 8
   EXPECT_EQ(bytes[248], 7);          // "(keine)"
   EXPECT_EQ(std::string(bytes.begin() + 252, bytes.begin() + 259), "(keine)");

@@ -50,9 +50,9 @@ TEST_F(FileWindow, ButtonsAndTheLastPicture) {
   SavedPicture("Haus", 1);
   e.app.view.lastPictureName = "Haus";
   frmDatei& w = Open();
-  const char* captions[] = {"Neues 3d-Bild", "'Haus' laden", "3d-Bild laden",
-                            "3d-Bild speichern", "als .X-Mesh speichern",
-                            "als .obj-Mesh speichern", "Weg damit"};
+  const char* captions[] = {"Neues 3d-Bild",     "'Haus' laden",          "3d-Bild laden",
+                            "3d-Bild speichern", "als .X-Mesh speichern", "als .obj-Mesh speichern",
+                            "Weg damit"};
   for (int k = 0; k < 7; ++k) EXPECT_EQ(w.Button(k)->text(), QString::fromUtf8(captions[k]));
   w.Press("cmdDatei", 1);
   EXPECT_EQ(e.app.statusText, "Haus geladen");
@@ -69,7 +69,11 @@ TEST_F(FileWindow, ButtonsAndTheLastPicture) {
 TEST_F(FileWindow, ALastNameFromTheSettingsNeverReachesOutsideThePictureFolder) {
   // A file of zero bytes only: the content test would delete it if it were asked.
   const fs::path outside = ResourceFolder(e.app) / "fremd.Vx3";
-  { std::FILE* f = std::fopen(outside.c_str(), "wb"); std::fputc(0, f); std::fclose(f); }
+  {
+    std::FILE* f = std::fopen(outside.c_str(), "wb");
+    std::fputc(0, f);
+    std::fclose(f);
+  }
   e.app.view.lastPictureName = "../Reserven/fremd";
   frmDatei& w = Open();
   EXPECT_EQ(w.Button(1)->text(), "");
@@ -225,8 +229,8 @@ TEST_F(FileWindow, CommandsWaitForCuttingToEnd) {
 }
 
 TEST_F(FileWindow, PadWalksTheButtonsAndTheList) {
-  for (const char* n : {"A01", "A02", "A03", "A04", "A05", "A06", "A07", "A08", "A09", "A10",
-                        "A11", "A12"})
+  for (const char* n :
+       {"A01", "A02", "A03", "A04", "A05", "A06", "A07", "A08", "A09", "A10", "A11", "A12"})
     SavedPicture(n, 1);
   frmDatei& w = Open();
   w.Focus("cmdDatei", 0);

@@ -41,7 +41,8 @@ struct EditorWindows {
     return *w;
   }
   void Hold(int logical, bool down = true) {
-    app.shell.joy.buttons[static_cast<std::size_t>(app.shell.buttonMap[static_cast<std::size_t>(logical)])] =
+    app.shell.joy
+        .buttons[static_cast<std::size_t>(app.shell.buttonMap[static_cast<std::size_t>(logical)])] =
         down ? 1 : 0;
   }
   void Hat(int v) { app.shell.joy.pov[0] = v; }

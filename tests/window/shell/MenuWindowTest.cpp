@@ -4,8 +4,8 @@
 #include <QGuiApplication>
 #include <QLabel>
 #include <QLocale>
-#include <QScreen>
 #include <QPushButton>
+#include <QScreen>
 
 #include "EditorWindows.h"
 #include "MainWindowBehaviour.h"
@@ -19,8 +19,8 @@ namespace {
 TEST(MenuWindow, ButtonsAndHelpTextsNameThePhysicalButtons) {
   EditorWindows e;
   frmMenu& menu = e.Get<frmMenu>("Menu");
-  const char* captions[] = {"Datei", "Bearbeiten", "Ansicht", "", "", "Raster",
-                            "Gruppen", "Dreiecke", "Vertizen", "Ablage", "Ende"};
+  const char* captions[] = {"Datei",   "Bearbeiten", "Ansicht",  "",       "",    "Raster",
+                            "Gruppen", "Dreiecke",   "Vertizen", "Ablage", "Ende"};
   for (int k = 0; k < 11; ++k) {
     auto* b = menu.findChildren<QPushButton*>("cmdMenu").value(k);
     ASSERT_NE(b, nullptr);
@@ -138,17 +138,21 @@ TEST(MenuWindow, InformationLabelShowsTheMode) {
        "Einsetzen (F)"},
       {"cut box without storage window", [](AppState& a) { a.cutBox.active = kSet; },
        "Ausschneiden"},
-      {"grid", [](AppState& a) {
+      {"grid",
+       [](AppState& a) {
          a.newTriangle.cornersActive = kSet;
          a.newTriangle.shape = 4;
          a.newTriangle.optionValue[7] = 3;
          a.newTriangle.optionValue[8] = 2;
-       }, "Gitter 3x2"},
-      {"glyph bitmap", [](AppState& a) {
+       },
+       "Gitter 3x2"},
+      {"glyph bitmap",
+       [](AppState& a) {
          a.newTriangle.cornersActive = kSet;
          a.newTriangle.shape = 6;
          a.newTriangle.glyphCode = 32;
-       }, "Zeichen: BMP"},
+       },
+       "Zeichen: BMP"},
   };
   for (const auto& r : rows) {
     SCOPED_TRACE(r.what);

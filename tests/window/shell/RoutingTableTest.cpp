@@ -36,9 +36,23 @@ TEST(RoutingThroughRealWindows, WindowFocusAndModifiersChooseTheControl) {
       {"pad up in the view opens the menu", "Bild", 0, {}, nullptr, 0, "Menu", -99},
       {"pad left in the menu wraps", "Menu", 0, {}, nullptr, 27000, "Menu", 10},
       {"pad down in the menu goes to the view", "Menu", 5, {}, nullptr, 18000, "Bild", 0},
-      {"a window not built yet is a program fault", "Menu", 0, {}, ButtonVertexListe, -1, "Bild",
-       0, kProgramFault},
-      {"undo from the view with button 6", "Bild", 0, {6}, ButtonMenu, -1, "Bild", 0,
+      {"a window not built yet is a program fault",
+       "Menu",
+       0,
+       {},
+       ButtonVertexListe,
+       -1,
+       "Bild",
+       0,
+       kProgramFault},
+      {"undo from the view with button 6",
+       "Bild",
+       0,
+       {6},
+       ButtonMenu,
+       -1,
+       "Bild",
+       0,
        "Es gibt kein Bild mehr vor diesem"},
   };
   for (const Route& r : routes) {
@@ -49,8 +63,10 @@ TEST(RoutingThroughRealWindows, WindowFocusAndModifiersChooseTheControl) {
     ASSERT_EQ(e.app.activeWindow, r.active);
     for (int b : r.held) e.Hold(b);
     e.Hat(r.hat);
-    if (r.command) r.command(e.app);
-    else Pad(e.app);
+    if (r.command)
+      r.command(e.app);
+    else
+      Pad(e.app);
     EXPECT_EQ(e.app.activeWindow, r.activeAfter);
     if (r.focusAfter != -99)
       EXPECT_EQ(e.app.commands.Record(r.activeAfter).focusIndex, r.focusAfter);

@@ -86,7 +86,8 @@ TEST(ToolWindowBase, CloseKeepsThePlaceAndResetsTheFocusIndex) {
   EXPECT_NEAR(r.left, 1500, 15);
   EXPECT_NEAR(r.top, 2400, 15);
   EXPECT_EQ(r.focusIndex, 0);
-  EXPECT_EQ(ToolWindow::TwipsToPixels(1440), QGuiApplication::primaryScreen()->logicalDotsPerInch());
+  EXPECT_EQ(ToolWindow::TwipsToPixels(1440),
+            QGuiApplication::primaryScreen()->logicalDotsPerInch());
 }
 
 TEST(ToolWindowBase, MovingWithThePadStopsAtTheMainWindowsTop) {
