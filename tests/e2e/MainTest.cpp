@@ -4,10 +4,13 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QTest>
+#include <QWindow>
 
 #include <SDL.h>
 
 #include <algorithm>
+#include <cmath>
 #include <csignal>
 #include <filesystem>
 #include <fstream>
@@ -242,6 +245,38 @@ TEST(Main, WhileMinimisedOnlyTheMenuButtonActsAndRestoresTheWindow) {
   // No frame while minimised (passes 4..9), frames again once restored.
   EXPECT_EQ(frames[8], frames[4]);
   EXPECT_GT(frames[13], frames[9]);
+}
+
+TEST(Main, DraggingInTheViewMovesThePointerOrWithShiftTheCamera) {
+  ProgramFolder folder;
+  EditorRun run;
+  Vec3d before, afterDrag;
+  float distanceBefore = 0, distanceAfter = 0;
+  run.onPass = [&](Editor& e, int pass) {
+    QWindow* view = e.mainWindow().ViewWindow();
+    AppState& app = e.app();
+    if (pass == 3) {
+      app.view.rasterOn = kClear;
+      before = app.pointer.exactPosition;
+      QTest::mousePress(view, Qt::LeftButton, {}, QPoint(100, 100));
+      QTest::mouseMove(view, QPoint(100, 110));  // down: backwards
+    }
+    if (pass == 5) {
+      afterDrag = app.pointer.exactPosition;
+      QTest::mouseRelease(view, Qt::LeftButton, {}, QPoint(100, 110));
+      distanceBefore = app.camera.distance;
+      QTest::mousePress(view, Qt::LeftButton, Qt::ShiftModifier, QPoint(100, 110));
+      QTest::mouseEvent(QTest::MouseMove, view, Qt::NoButton, Qt::ShiftModifier, QPoint(100, 120));
+      // down with Shift: the camera backs away
+    }
+    if (pass == 7) distanceAfter = app.camera.distance;
+  };
+  run.Start(folder.path(), 8);
+  // Backwards along the viewing direction 111 degrees by a hundredth of the distance.
+  const double step = std::sqrt(2.5 * 2.5 * 2) * 0.01;
+  EXPECT_NEAR(afterDrag.x - before.x, -std::cos(111 * 3.141592 / 180) * step, 1e-4);
+  EXPECT_NEAR(afterDrag.z - before.z, -std::sin(111 * 3.141592 / 180) * step, 1e-4);
+  EXPECT_NEAR(distanceAfter, distanceBefore * 1.05f, 1e-4);
 }
 
 TEST(Main, SigtermEndsThroughTheShutdown) {

@@ -26,7 +26,7 @@ set_tests_properties(e2e_shell_idle_cpu PROPERTIES LABELS e2e TIMEOUT 120 RUN_SE
 # Main in this process: start-up steps, pass and shutdown order, backup, pad loss, minimising.
 add_executable(kelvari_main_tests ${CMAKE_CURRENT_LIST_DIR}/MainTest.cpp)
 target_link_libraries(kelvari_main_tests PRIVATE kelvari_main kelvari_test_support
-  GTest::gtest SDL2::SDL2)
+  GTest::gtest SDL2::SDL2 Qt6::Test)
 target_compile_definitions(kelvari_main_tests PRIVATE KELVARI_PROGRAM_DIR="${KELVARI_PROGRAM_DIR}")
 add_dependencies(kelvari_main_tests Kelvari)
 add_test(NAME kelvari_main_tests
