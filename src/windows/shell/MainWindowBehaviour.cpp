@@ -177,8 +177,14 @@ void MainWindowBehaviour::FrameClick(int k) {
       ButtonAuswahl(app_);
       break;
     case 3: {
-      // "Halten": as if button 7 were held.
-      auto& byte = app_.shell.joy.buttons[static_cast<std::size_t>(app_.shell.buttonMap[7])];
+      // "Halten": as if button 7 were held. A map entry from the settings file outside the
+      // pad's 32 buttons reads as released, so there is nothing to mark.
+      const int physical = app_.shell.buttonMap[7];
+      if (physical < 0 || physical >= static_cast<int>(app_.shell.joy.buttons.size())) {
+        ButtonVertexListe(app_);
+        break;
+      }
+      auto& byte = app_.shell.joy.buttons[static_cast<std::size_t>(physical)];
       const auto before = byte;
       byte = 1;
       ButtonVertexListe(app_);
