@@ -33,10 +33,9 @@ constexpr const char* kNoMeshes =
 constexpr const char* kNoPad = "Kein geeignetes Eingabegerät gefunden (USB-Gamepad benötigt)";
 
 // The windows closed at shutdown, in this order.
-constexpr const char* kClosedAtEnd[] = {"frmRaster",  "frmNeuesDreieck", "frmVertizen",
-                                        "frmTextur",  "frmAnsicht",      "frmDatei",
-                                        "frmRechner", "frmDreiecke",     "frmGruppen",
-                                        "frmTexel",   "frmZeichen",      "frmGamepad"};
+constexpr const char* kClosedAtEnd[] = {
+    "frmRaster",  "frmNeuesDreieck", "frmVertizen", "frmTextur", "frmAnsicht", "frmDatei",
+    "frmRechner", "frmDreiecke",     "frmGruppen",  "frmTexel",  "frmZeichen", "frmGamepad"};
 
 // Runs one step of the shutdown or of a pass; a failure abandons only that step.
 template <class F>
@@ -63,9 +62,8 @@ Editor::Editor(const std::filesystem::path& programFolder, MainHooks hooks)
   registry_ = std::make_unique<WindowRegistry>(app_);
   main_ = std::make_unique<frmKelvari>(app_, registry_.get());
   registry_->Adopt(*main_, "frmKelvari");
-  registry_->SetMainWidget(main_.get(), [this] {
-    return ToolWindow::PixelsToTwips(main_->StatusBar()->height());
-  });
+  registry_->SetMainWidget(
+      main_.get(), [this] { return ToolWindow::PixelsToTwips(main_->StatusBar()->height()); });
   renderer_ = std::make_unique<Renderer>();
   main_->SetView(renderer_->CreateView());
   main_->viewResized = [this](int w, int h) { renderer_->Resize(app_, w, h); };
@@ -92,9 +90,8 @@ MessageBoxAnswer Editor::ShowBox(const MessageBoxRequest& box) {
     QMessageBox::critical(main_->isVisible() ? main_.get() : nullptr, title, text);
     return MessageBoxAnswer::kOk;
   }
-  const auto b = QMessageBox::critical(main_.get(), title, text,
-                                       QMessageBox::Abort | QMessageBox::Retry |
-                                           QMessageBox::Ignore);
+  const auto b = QMessageBox::critical(
+      main_.get(), title, text, QMessageBox::Abort | QMessageBox::Retry | QMessageBox::Ignore);
   if (b == QMessageBox::Retry) return MessageBoxAnswer::kRetry;
   if (b == QMessageBox::Ignore) return MessageBoxAnswer::kIgnore;
   return MessageBoxAnswer::kAbort;
@@ -151,8 +148,7 @@ Flag Editor::Initialisieren() {
   Trace("Initialisieren 16");
   if (!renderer_->LoadTileMesh(app_)) return Fail(kNoDevice);
   app_.shell.parkingWorld = kIdentity4;
-  app_.shell.parkingWorld[12] = app_.shell.parkingWorld[13] = app_.shell.parkingWorld[14] =
-      -32767;
+  app_.shell.parkingWorld[12] = app_.shell.parkingWorld[13] = app_.shell.parkingWorld[14] = -32767;
   Trace("Initialisieren 17");
   renderer_->LoadOptionalTextures(app_);
   Trace("Initialisieren 18");
@@ -221,10 +217,17 @@ void Editor::Pass() {
     if (sh.passCode == 0 && IsSet(sh.gamepadActive)) Guard([&] { PollGamepad(); });
     Guard([&] {
       switch (MoveOnePass(app_)) {
-        case PassMotion::kCamera: Trace("Kamera"); break;
-        case PassMotion::kLevelling: Trace("Kamera waagrecht"); break;
-        case PassMotion::kPointer: Trace("Zeiger"); break;
-        case PassMotion::kNone: break;
+        case PassMotion::kCamera:
+          Trace("Kamera");
+          break;
+        case PassMotion::kLevelling:
+          Trace("Kamera waagrecht");
+          break;
+        case PassMotion::kPointer:
+          Trace("Zeiger");
+          break;
+        case PassMotion::kNone:
+          break;
       }
     });
     Guard([&] { main_->Beschriften(); });

@@ -8,7 +8,9 @@ namespace {
 
 volatile std::sig_atomic_t endSignal = 0;
 
-extern "C" void NoteEndSignal(int) { endSignal = 1; }
+extern "C" void NoteEndSignal(int) {
+  endSignal = 1;
+}
 
 }  // namespace
 
@@ -21,8 +23,12 @@ void InstallEndSignals() {
   sigaction(SIGINT, &sa, nullptr);
 }
 
-bool EndSignalled() { return endSignal != 0; }
+bool EndSignalled() {
+  return endSignal != 0;
+}
 
-void ClearEndSignal() { endSignal = 0; }
+void ClearEndSignal() {
+  endSignal = 0;
+}
 
 }  // namespace kel

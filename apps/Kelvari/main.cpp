@@ -15,7 +15,6 @@ int main(int argc, char** argv) {
   QApplication application(argc, argv);
   kel::InstallEndSignals();
   // The program folder is the folder of the running program.
-  const std::filesystem::path folder =
-      QCoreApplication::applicationDirPath().toStdString();
+  const std::filesystem::path folder = QCoreApplication::applicationDirPath().toStdString();
   return kel::Main(folder);
 }

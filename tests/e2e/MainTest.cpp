@@ -70,8 +70,8 @@ struct EditorRun {
     return -1;
   }
   int Count(std::string_view text) const {
-    return static_cast<int>(std::count_if(steps.begin(), steps.end(),
-                                          [&](const std::string& s) { return s == text; }));
+    return static_cast<int>(
+        std::count_if(steps.begin(), steps.end(), [&](const std::string& s) { return s == text; }));
   }
 };
 
@@ -112,12 +112,12 @@ TEST(Main, StartUpRunsItsStepsInOrderAndWithoutPadTheLoopDrawsWithoutPolling) {
   EXPECT_EQ(run.result, 0);
   EXPECT_TRUE(run.boxes.empty());
   int at = 0;
-  for (const char* s : {"Initialisieren 1", "Initialisieren 2", "Initialisieren 3",
-                        "Initialisieren 4", "Initialisieren 5", "Initialisieren 6",
-                        "Initialisieren 10", "Initialisieren 11", "Initialisieren 12",
-                        "Initialisieren 13", "Initialisieren 14", "Initialisieren 15",
-                        "Initialisieren 16", "Initialisieren 17",
-                        "Initialisieren 18", "Initialisieren 19", "Bild", "Ereignisse"}) {
+  for (const char* s :
+       {"Initialisieren 1", "Initialisieren 2", "Initialisieren 3", "Initialisieren 4",
+        "Initialisieren 5", "Initialisieren 6", "Initialisieren 10", "Initialisieren 11",
+        "Initialisieren 12", "Initialisieren 13", "Initialisieren 14", "Initialisieren 15",
+        "Initialisieren 16", "Initialisieren 17", "Initialisieren 18", "Initialisieren 19", "Bild",
+        "Ereignisse"}) {
     const int next = run.Find(s, at);
     EXPECT_GE(next, at) << s;
     at = next < 0 ? at : next;
@@ -183,7 +183,8 @@ TEST(Main, MissingDigitsSwitchCoordinatesOff) {
     settings.view.showCoordinates = kSet;
     const auto bytes = SerializeSettings(settings);
     std::ofstream(folder.path() / "Reserven" / kSettingsFileName, std::ios::binary)
-        .write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
+        .write(reinterpret_cast<const char*>(bytes.data()),
+               static_cast<std::streamsize>(bytes.size()));
   }
   for (bool digits : {true, false}) {
     SCOPED_TRACE(digits);

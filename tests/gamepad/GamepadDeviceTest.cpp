@@ -49,11 +49,13 @@ struct GamepadDevice : ::testing::Test {
 };
 
 TEST_F(GamepadDevice, OnlyAPadWithFourAxesTwelveButtonsAndAHatIsUsed) {
-  struct { const char* name; int axes, buttons, hats; bool used; } rows[] = {
-      {"Elf Knoepfe", 6, 11, 1, false},
-      {"Ohne Steuerkreuz", 6, 32, 0, false},
-      {"Drei Achsen", 3, 32, 1, false},
-      {"Knapp genug", 4, 12, 1, true},
+  struct {
+    const char* name;
+    int axes, buttons, hats;
+    bool used;
+  } rows[] = {
+      {"Elf Knoepfe", 6, 11, 1, false}, {"Ohne Steuerkreuz", 6, 32, 0, false},
+      {"Drei Achsen", 3, 32, 1, false}, {"Knapp genug", 4, 12, 1, true},
       {"Testpad", 6, 32, 1, true},
   };
   for (auto r : rows) {

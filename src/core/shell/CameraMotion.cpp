@@ -8,8 +8,12 @@ namespace kel {
 
 namespace {
 
-std::int16_t WrapDown(int a) { return static_cast<std::int16_t>(a < 0 ? 359 : a); }
-std::int16_t WrapUp(int a) { return static_cast<std::int16_t>(a >= 360 ? 0 : a); }
+std::int16_t WrapDown(int a) {
+  return static_cast<std::int16_t>(a < 0 ? 359 : a);
+}
+std::int16_t WrapUp(int a) {
+  return static_cast<std::int16_t>(a >= 360 ? 0 : a);
+}
 
 }  // namespace
 
@@ -22,10 +26,18 @@ void KameraBewegen(AppState& app) {
   const double pointerHeight = ptr.exactPosition.y;
   SetStatus(app, "Kamera");
   switch (sh.passCode) {
-    case 1: ptr.viewAngle = WrapDown(ptr.viewAngle - 1); break;
-    case 3: ptr.viewAngle = WrapUp(ptr.viewAngle + 1); break;
-    case 14: ptr.viewAngle = WrapDown(ptr.viewAngle - 5); break;
-    case 13: ptr.viewAngle = WrapUp(ptr.viewAngle + 5); break;
+    case 1:
+      ptr.viewAngle = WrapDown(ptr.viewAngle - 1);
+      break;
+    case 3:
+      ptr.viewAngle = WrapUp(ptr.viewAngle + 1);
+      break;
+    case 14:
+      ptr.viewAngle = WrapDown(ptr.viewAngle - 5);
+      break;
+    case 13:
+      ptr.viewAngle = WrapUp(ptr.viewAngle + 5);
+      break;
     case 2:
       if (cam.eye.y < pointerHeight + half)
         cam.eye.y = static_cast<float>(cam.eye.y + sh.pointerDistance * 0.025);
@@ -48,16 +60,22 @@ void KameraBewegen(AppState& app) {
       }
       break;
     case 6:
-      if (half > sh.pointerDistance) cam.distance *= 1.05f;
-      else sh.limitHit = kSet;
+      if (half > sh.pointerDistance)
+        cam.distance *= 1.05f;
+      else
+        sh.limitHit = kSet;
       break;
     case 7:
-      if (cam.roll >= 90) sh.limitHit = kSet;
-      else ++cam.roll;
+      if (cam.roll >= 90)
+        sh.limitHit = kSet;
+      else
+        ++cam.roll;
       break;
     case 8:
-      if (cam.roll < -89) sh.limitHit = kSet;
-      else --cam.roll;
+      if (cam.roll < -89)
+        sh.limitHit = kSet;
+      else
+        --cam.roll;
       break;
     case 11:
       cam.distance = 1;
@@ -70,7 +88,8 @@ void KameraBewegen(AppState& app) {
       SetStatus(app, "Kamera weit weg");
       sh.limitHit = kSet;
       break;
-    default: break;
+    default:
+      break;
   }
   KameraNachfuehren(app);
   sh.passCode = 0;
@@ -122,10 +141,14 @@ void KameraNachfuehren(AppState& app) {
     // Rolled about the horizontal axis nearest to the viewing direction.
     std::int16_t ax = 0, ay = 0, az = 0;
     const int v = ptr.viewAngle;
-    if (v <= 44 || v >= 315) ax = cam.roll;
-    else if (v <= 134) az = cam.roll;
-    else if (v <= 224) ax = static_cast<std::int16_t>(-cam.roll);
-    else az = static_cast<std::int16_t>(-cam.roll);
+    if (v <= 44 || v >= 315)
+      ax = cam.roll;
+    else if (v <= 134)
+      az = cam.roll;
+    else if (v <= 224)
+      ax = static_cast<std::int16_t>(-cam.roll);
+    else
+      az = static_cast<std::int16_t>(-cam.roll);
     RotationMatrix m;
     SetRotation(m, ax, ay, az);
     sh.upVector = ToVec3f(RotatePoint(m, Vec3d{0, 1, 0}));

@@ -9,9 +9,9 @@ namespace kel {
 // 32767 as the centre, pov[0] the direction pad in hundredths of a degree clockwise from up
 // (-1 centred), a button pressed when its byte is non-zero.
 struct JoyState {
-  std::int32_t x = 32767, y = 32767, z = 32767;  // x, y left stick; z right stick horizontal
+  std::int32_t x = 32767, y = 32767, z = 32767;     // x, y left stick; z right stick horizontal
   std::int32_t rx = 32767, ry = 32767, rz = 32767;  // rz right stick vertical; rx, ry unused
-  std::array<std::int32_t, 2> sliders{};           // not read
+  std::array<std::int32_t, 2> sliders{};            // not read
   std::array<std::int32_t, 4> pov{-1, -1, -1, -1};
   std::array<std::uint8_t, 32> buttons{};
 };

@@ -39,8 +39,9 @@ void Evaluate(AppState& app) {
       if (pressed(7) && (held || cursor)) {
         if (held) {
           if (cursor)
-            SetStatus(app, "Skalieren ist unmöglich wenn zugleich ausgewählt wird und Vertizen "
-                           "festgehalten werden");
+            SetStatus(app,
+                      "Skalieren ist unmöglich wenn zugleich ausgewählt wird und Vertizen "
+                      "festgehalten werden");
           else if (app.shellHooks.festhaltenSkalieren)
             app.shellHooks.festhaltenSkalieren(app, k, v);
           sh.passCode = 9;
@@ -62,13 +63,17 @@ void Evaluate(AppState& app) {
       const double d = sh.pointerDistance;
       if (a > kFastDeflection) {
         if (a < kFullDeflection) {
-          if (pressed(5)) sh.cameraMode = kSet;
-          else sh.stepSize = d * 0.001;
+          if (pressed(5))
+            sh.cameraMode = kSet;
+          else
+            sh.stepSize = d * 0.001;
         } else {
           if (pressed(5)) {
             sh.cameraMode = kSet;
-            if (k == 1) k = 14;
-            else if (k == 3) k = 13;
+            if (k == 1)
+              k = 14;
+            else if (k == 3)
+              k = 13;
           } else {
             sh.stepSize = d * 0.01;
           }
@@ -76,8 +81,10 @@ void Evaluate(AppState& app) {
         sh.sticksCentred = kClear;
       } else if (IsSet(sh.sticksCentred)) {
         // A small deflection nudges the pointer once per return of the sticks to the centre.
-        if (pressed(5)) sh.cameraMode = kSet;
-        else sh.stepSize = 0.00001;
+        if (pressed(5))
+          sh.cameraMode = kSet;
+        else
+          sh.stepSize = 0.00001;
         sh.sticksCentred = kClear;
       } else {
         k = 0;

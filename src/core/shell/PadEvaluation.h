@@ -11,7 +11,7 @@
 
 namespace kel {
 
-inline constexpr std::int32_t kDeadZone = 3500;       // below this the stick counts as centred
+inline constexpr std::int32_t kDeadZone = 3500;         // below this the stick counts as centred
 inline constexpr std::int32_t kFastDeflection = 16999;  // above: moves every pass
 inline constexpr std::int32_t kFullDeflection = 32001;  // from here: the large step
 
@@ -26,9 +26,9 @@ struct StickChoice {
 StickChoice ChooseStickAxis(const JoyState& s);
 
 enum class PadOutcome {
-  kDone,           // evaluated (with or without effect)
-  kFirstFailure,   // failed; the status line says so
-  kRepeatedFailure // failed twice in a row: the caller shows the box, running is cleared
+  kDone,            // evaluated (with or without effect)
+  kFirstFailure,    // failed; the status line says so
+  kRepeatedFailure  // failed twice in a row: the caller shows the box, running is cleared
 };
 
 // One evaluation of app.shell.joy (only while passCode is 0; the caller checks). Sets passCode,

@@ -16,10 +16,22 @@ void MoveExact(AppState& app, std::int32_t code) {
   const double c = Degrees().cos[a], s = Degrees().sin[a];
   const double step = app.shell.stepSize;
   switch (code) {
-    case 1: p.x -= s * step; p.z += c * step; break;
-    case 3: p.x += s * step; p.z -= c * step; break;
-    case 5: p.x += c * step; p.z += s * step; break;
-    case 6: p.x -= c * step; p.z -= s * step; break;
+    case 1:
+      p.x -= s * step;
+      p.z += c * step;
+      break;
+    case 3:
+      p.x += s * step;
+      p.z -= c * step;
+      break;
+    case 5:
+      p.x += c * step;
+      p.z += s * step;
+      break;
+    case 6:
+      p.x -= c * step;
+      p.z -= s * step;
+      break;
     case 2:
       p.y += step;
       app.camera.eye.y = static_cast<float>(app.camera.eye.y + step);
@@ -29,8 +41,11 @@ void MoveExact(AppState& app, std::int32_t code) {
       app.camera.eye.y = static_cast<float>(app.camera.eye.y - step);
       break;
     case 7:
-    case 8: ZeigerDrehen(app); break;
-    default: break;
+    case 8:
+      ZeigerDrehen(app);
+      break;
+    default:
+      break;
   }
 }
 

@@ -28,9 +28,9 @@ struct ShellHooks {
   std::function<void(AppState&)> begrenzungAnpassen;
 
   // The piece being placed and the cut box.
-  std::function<bool(const AppState&)> piecePlaced;       // a piece is being placed
-  std::function<bool(const AppState&)> pieceAtPointer;    // ... and held at the pointer
-  std::function<void(AppState&)> markPieceMoved;          // the piece's one-pass skip flag
+  std::function<bool(const AppState&)> piecePlaced;     // a piece is being placed
+  std::function<bool(const AppState&)> pieceAtPointer;  // ... and held at the pointer
+  std::function<void(AppState&)> markPieceMoved;        // the piece's one-pass skip flag
   std::function<bool(const AppState&)> cutBoxActive;
 
   // Draw order of the groups by distance from the camera; the octant is the caller's test.

@@ -27,8 +27,8 @@ void CreateWorkFolders(const AppState& app) {
 
 std::array<RotationMatrix, 6> MakeRotationSteps() {
   std::array<RotationMatrix, 6> steps{};
-  const std::int16_t angles[6][3] = {{1, 0, 0}, {359, 0, 0}, {0, 1, 0},
-                                     {0, 359, 0}, {0, 0, 1}, {0, 0, 359}};
+  const std::int16_t angles[6][3] = {{1, 0, 0},   {359, 0, 0}, {0, 1, 0},
+                                     {0, 359, 0}, {0, 0, 1},   {0, 0, 359}};
   for (int i = 0; i < 6; ++i) {
     std::int16_t a = angles[i][0], b = angles[i][1], c = angles[i][2];
     SetRotation(steps[i], a, b, c);

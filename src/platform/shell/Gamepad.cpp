@@ -15,21 +15,32 @@ std::string GuidText(SDL_JoystickGUID guid) {
 }
 
 // SDL's axes run -32768..32767; the standard state counts 0..65535.
-std::int32_t Widen(Sint16 v) { return static_cast<std::int32_t>(v) + 32768; }
+std::int32_t Widen(Sint16 v) {
+  return static_cast<std::int32_t>(v) + 32768;
+}
 
 }  // namespace
 
 std::int32_t HatToPov(std::uint8_t hat) {
   switch (hat) {
-    case SDL_HAT_UP: return 0;
-    case SDL_HAT_RIGHTUP: return 4500;
-    case SDL_HAT_RIGHT: return 9000;
-    case SDL_HAT_RIGHTDOWN: return 13500;
-    case SDL_HAT_DOWN: return 18000;
-    case SDL_HAT_LEFTDOWN: return 22500;
-    case SDL_HAT_LEFT: return 27000;
-    case SDL_HAT_LEFTUP: return 31500;
-    default: return -1;
+    case SDL_HAT_UP:
+      return 0;
+    case SDL_HAT_RIGHTUP:
+      return 4500;
+    case SDL_HAT_RIGHT:
+      return 9000;
+    case SDL_HAT_RIGHTDOWN:
+      return 13500;
+    case SDL_HAT_DOWN:
+      return 18000;
+    case SDL_HAT_LEFTDOWN:
+      return 22500;
+    case SDL_HAT_LEFT:
+      return 27000;
+    case SDL_HAT_LEFTUP:
+      return 31500;
+    default:
+      return -1;
   }
 }
 

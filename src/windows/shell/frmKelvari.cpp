@@ -135,8 +135,10 @@ void frmKelvari::BuildFields() {
     f->setPalette(p);
     f->installEventFilter(this);
     connect(f, &QLineEdit::returnPressed, this, [this, i] {
-      if (i < 2) Focus("txtKoordinaten", i + 1);
-      else FocusView();
+      if (i < 2)
+        Focus("txtKoordinaten", i + 1);
+      else
+        FocusView();
     });
     txtKoordinaten_[i] = f;
     row->addWidget(f);
@@ -239,9 +241,13 @@ void frmKelvariBehaviour::BewegeFokus(frmKelvari& w) {
   MainBewegeFokus(w.app(), frame);
 }
 
-void frmKelvari::BewegeFokus() { behaviour_->BewegeFokus(*this); }
+void frmKelvari::BewegeFokus() {
+  behaviour_->BewegeFokus(*this);
+}
 
-std::int16_t frmKelvari::FocusIndex() const { return app_.commands.Record(kMain).focusIndex; }
+std::int16_t frmKelvari::FocusIndex() const {
+  return app_.commands.Record(kMain).focusIndex;
+}
 
 void frmKelvari::SetFocusIndex(std::int16_t index) {
   app_.commands.Record(kMain).focusIndex = index;
@@ -257,8 +263,10 @@ bool frmKelvari::Press(std::string_view control, int index) {
 
 bool frmKelvari::DoubleClick(std::string_view control, int index) {
   if (control == "pic3DAnsicht") {
-    if (isMaximized()) showNormal();
-    else showMaximized();
+    if (isMaximized())
+      showNormal();
+    else
+      showMaximized();
     return true;
   }
   return false;
@@ -301,8 +309,10 @@ void frmKelvari::LeaveField() {
   QLineEdit* f = focusedField_;
   if (!f) return;
   focusedField_ = nullptr;
-  if (f == txtBlickrichtung_) DirectionLeft();
-  else CoordinateLeft(f->property("index").toInt());
+  if (f == txtBlickrichtung_)
+    DirectionLeft();
+  else
+    CoordinateLeft(f->property("index").toInt());
 }
 
 void frmKelvari::ViewGotFocus() {
@@ -380,9 +390,12 @@ bool frmKelvari::eventFilter(QObject* watched, QEvent* event) {
     if (m && t == QEvent::MouseMove) {
       MouseOverView(m);
     } else if (m && t == QEvent::MouseButtonPress) {
-      if (m->button() == Qt::RightButton) behaviour_->RightClick(*this);
-      else if (m->button() == Qt::MiddleButton) behaviour_->MiddleClick(*this);
-      else if (QApplication::focusWidget() != view_) FocusView();
+      if (m->button() == Qt::RightButton)
+        behaviour_->RightClick(*this);
+      else if (m->button() == Qt::MiddleButton)
+        behaviour_->MiddleClick(*this);
+      else if (QApplication::focusWidget() != view_)
+        FocusView();
       lastMouse_ = m->position();
     } else if (m && t == QEvent::MouseButtonDblClick) {
       DoubleClick("pic3DAnsicht");
@@ -412,8 +425,10 @@ void frmKelvari::closeEvent(QCloseEvent* event) {
   }
   event->ignore();
   if (behaviour_->CloseRequested(*this)) return;
-  if (IsSet(app_.shell.endRequested)) app_.shell.running = kClear;
-  else app_.shell.endRequested = kSet;
+  if (IsSet(app_.shell.endRequested))
+    app_.shell.running = kClear;
+  else
+    app_.shell.endRequested = kSet;
 }
 
 void frmKelvari::changeEvent(QEvent* event) {

@@ -7,9 +7,14 @@ namespace kel {
 namespace {
 
 TEST(DirectionField, TakesWholeNumbersReducedBelowThreeHundredSixtyOne) {
-  struct { const char* text; bool taken; int angle; } rows[] = {
-      {"725", true, 5}, {"360", true, 360}, {"361", true, 1}, {"0", true, 0}, {"45", true, 45},
-      {"", false, 111}, {"4a", false, 111}, {"-5", false, 111}, {"1,5", false, 111},
+  struct {
+    const char* text;
+    bool taken;
+    int angle;
+  } rows[] = {
+      {"725", true, 5},   {"360", true, 360}, {"361", true, 1},
+      {"0", true, 0},     {"45", true, 45},   {"", false, 111},
+      {"4a", false, 111}, {"-5", false, 111}, {"1,5", false, 111},
   };
   for (auto r : rows) {
     AppState app;
@@ -53,7 +58,11 @@ TEST(CoordinateFields, FormatHasFourDecimalsAndTheGivenSign) {
 }
 
 TEST(MouseControl, TheLargerMoveDecidesTheCode) {
-  struct { double dx, dy; bool left, ctrl; int code; } rows[] = {
+  struct {
+    double dx, dy;
+    bool left, ctrl;
+    int code;
+  } rows[] = {
       {-3, 1, false, false, 1}, {3, 1, false, false, 3}, {1, -3, false, false, 5},
       {1, 3, false, false, 6},  {-3, 1, false, true, 7}, {3, 1, false, true, 8},
       {1, -3, true, true, 11},  {1, 3, true, true, 12},  {1, -3, false, true, 2},

@@ -160,8 +160,7 @@ TEST(PadEvaluation, HeldVerticesScaleAndTurnInsteadOfMoving) {
   };
   const Case cases[] = {
       {"scale held", true, false, 7, 20000, "scale", 9, ""},
-      {"scale refused while selecting",
-       true, true, 7, 20000, "", 9,
+      {"scale refused while selecting", true, true, 7, 20000, "", 9,
        "Skalieren ist unmöglich wenn zugleich ausgewählt wird und Vertizen festgehalten werden"},
       {"radius of the cursor", false, true, 7, 20000, "radius", 0, ""},
       {"turn held", true, false, 6, 20000, "turn", 9, ""},

@@ -33,7 +33,9 @@ struct Motion : ::testing::Test {
 
 TEST_F(Motion, RasterSnapsToTheNearestMultipleWithHalvesToEven) {
   app.pointer.viewAngle = 0;  // forward is +x
-  struct { double exact, shown; } rows[] = {
+  struct {
+    double exact, shown;
+  } rows[] = {
       {0.1, 0}, {0.125, 0}, {0.1251, 0.25}, {0.375, 0.5}, {-0.125, 0}, {-0.375, -0.5},
   };
   for (auto r : rows) {
@@ -57,8 +59,11 @@ TEST_F(Motion, WithoutRasterThePositionIsRoundedToFourDecimals) {
 
 TEST_F(Motion, StickCodesMoveRelativeToTheViewingDirection) {
   app.view.rasterOn = kClear;
-  struct { int angle, code; double x, y, z; } rows[] = {
-      {0, 5, 1, 0, 0}, {0, 6, -1, 0, 0}, {0, 1, 0, 0, 1}, {0, 3, 0, 0, -1},
+  struct {
+    int angle, code;
+    double x, y, z;
+  } rows[] = {
+      {0, 5, 1, 0, 0},  {0, 6, -1, 0, 0},  {0, 1, 0, 0, 1}, {0, 3, 0, 0, -1},
       {90, 5, 0, 0, 1}, {90, 1, -1, 0, 0}, {0, 2, 0, 1, 0}, {0, 4, 0, -1, 0},
   };
   for (auto r : rows) {
@@ -76,7 +81,10 @@ TEST_F(Motion, StickCodesMoveRelativeToTheViewingDirection) {
 }
 
 TEST_F(Motion, TurningPassesThroughThreeHundredSixtyOnTheWayUp) {
-  struct { int start, code; std::vector<int> seen; } rows[] = {
+  struct {
+    int start, code;
+    std::vector<int> seen;
+  } rows[] = {
       {358, 7, {359, 360, 1, 2}},
       {2, 8, {1, 0, 359, 358}},
       {360, 8, {359}},
@@ -129,7 +137,10 @@ TEST_F(Motion, SelectionCodeOnlyUpdatesTheSelection) {
 TEST_F(Motion, FollowUpTakesTheFirstThatApplies) {
   std::string calls;
   app.shellHooks.auswahlAktualisieren = [&](AppState&) { calls += "A"; };
-  app.shellHooks.ausschnittBewegen = [&](AppState&) { calls += "P"; return true; };
+  app.shellHooks.ausschnittBewegen = [&](AppState&) {
+    calls += "P";
+    return true;
+  };
   app.shellHooks.begrenzungAnpassen = [&](AppState&) { calls += "B"; };
   app.shellHooks.markPieceMoved = [&](AppState&) { calls += "m"; };
   bool placed = false;
@@ -167,8 +178,12 @@ TEST_F(Motion, AFailedStepStillUpdatesTheCamera) {
 }
 
 TEST_F(Motion, ZoomingInStopsAtHalfAUnitOrAtTheRasterWidth) {
-  struct { bool raster; double width; float stop; bool alarm; } rows[] = {
-      {false, 0.25, 0.5f, true}, {true, 2, 2.0f, false}, {true, 0.25, 0.5f, true}};
+  struct {
+    bool raster;
+    double width;
+    float stop;
+    bool alarm;
+  } rows[] = {{false, 0.25, 0.5f, true}, {true, 2, 2.0f, false}, {true, 0.25, 0.5f, true}};
   for (auto r : rows) {
     SCOPED_TRACE(r.width);
     app.view.rasterOn = ToFlag(r.raster);
@@ -216,8 +231,9 @@ TEST_F(Motion, RollStopsAtNinetyEitherWay) {
 }
 
 TEST_F(Motion, OrbitWrapsAtZeroAndThreeHundredSixty) {
-  struct { int start, code, end; } rows[] = {
-      {0, 1, 359}, {359, 3, 0}, {2, 14, 359}, {357, 13, 0}, {100, 13, 105}};
+  struct {
+    int start, code, end;
+  } rows[] = {{0, 1, 359}, {359, 3, 0}, {2, 14, 359}, {357, 13, 0}, {100, 13, 105}};
   for (auto r : rows) {
     app.pointer.viewAngle = static_cast<std::int16_t>(r.start);
     Camera(r.code);

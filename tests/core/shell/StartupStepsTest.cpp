@@ -53,7 +53,11 @@ TEST(StartupSteps, DefaultsAndRunState) {
 TEST(StartupSteps, RotationStepsTurnOneDegreeEachWay) {
   const auto steps = MakeRotationSteps();
   const double c = Degrees().cos[1];  // pi is taken as 3.141592: 359 degrees is not exactly -1
-  struct { int entry; Vec3d in; int axis; } rows[] = {
+  struct {
+    int entry;
+    Vec3d in;
+    int axis;
+  } rows[] = {
       {0, {0, 1, 0}, 0}, {1, {0, 1, 0}, 0}, {2, {1, 0, 0}, 1},
       {3, {1, 0, 0}, 1}, {4, {1, 0, 0}, 2}, {5, {1, 0, 0}, 2},
   };
@@ -78,8 +82,11 @@ Picture WithVertices(int n, int extraGroups) {
 }
 
 TEST(ShutdownBackup, KeptOnlyWithThreeVerticesOrAGroupAndUnsavedChanges) {
-  struct { int vertices, groups; bool unsaved, kept; } rows[] = {
-      {2, 0, true, false}, {3, 0, true, true}, {0, 1, true, true},
+  struct {
+    int vertices, groups;
+    bool unsaved, kept;
+  } rows[] = {
+      {2, 0, true, false},  {3, 0, true, true},  {0, 1, true, true},
       {3, 0, false, false}, {0, 0, true, false},
   };
   for (auto r : rows) {

@@ -52,11 +52,16 @@ void PadPlayer::SetButton(int physical, bool down) {
 
 void PadPlayer::SetHat(const std::string& dir, const ScriptLine& line) {
   Uint8 v = SDL_HAT_CENTERED;
-  if (dir == "up") v = SDL_HAT_UP;
-  else if (dir == "right") v = SDL_HAT_RIGHT;
-  else if (dir == "down") v = SDL_HAT_DOWN;
-  else if (dir == "left") v = SDL_HAT_LEFT;
-  else if (dir != "none") Fail(line, "unbekannte Richtung \"" + dir + "\"");
+  if (dir == "up")
+    v = SDL_HAT_UP;
+  else if (dir == "right")
+    v = SDL_HAT_RIGHT;
+  else if (dir == "down")
+    v = SDL_HAT_DOWN;
+  else if (dir == "left")
+    v = SDL_HAT_LEFT;
+  else if (dir != "none")
+    Fail(line, "unbekannte Richtung \"" + dir + "\"");
   SDL_JoystickSetVirtualHat(pad_, 0, v);
 }
 
@@ -330,12 +335,12 @@ void PadPlayer::AfterEnd() {
   for (size_t i = next_; i < script_.size(); ++i) {
     const ScriptLine& line = script_[i];
     const std::vector<std::string>& w = line.words;
-    if (w[0] == "expect" && w.size() > 1 &&
-        (w[1] == "file" || w[1] == "nofile" || w[1] == "box")) {
+    if (w[0] == "expect" && w.size() > 1 && (w[1] == "file" || w[1] == "nofile" || w[1] == "box")) {
       Check(line);
     } else if (!failed_) {
-      Fail(line, "nach \"end\" sind nur \"expect file\", \"expect nofile\" und \"expect box\" "
-                 "möglich");
+      Fail(line,
+           "nach \"end\" sind nur \"expect file\", \"expect nofile\" und \"expect box\" "
+           "möglich");
     }
   }
 }

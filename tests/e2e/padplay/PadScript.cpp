@@ -19,8 +19,10 @@ bool ParseScript(const std::string& source, std::vector<ScriptLine>& out, std::s
     for (size_t i = 0; i < raw.size(); ++i) {
       const char c = raw[i];
       if (quoted) {
-        if (c == '"') quoted = false;
-        else word += c;
+        if (c == '"')
+          quoted = false;
+        else
+          word += c;
         continue;
       }
       if (c == '#') {

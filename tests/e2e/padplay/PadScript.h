@@ -9,8 +9,8 @@
 namespace kel::padplay {
 
 struct ScriptLine {
-  int number = 0;            // line number in the file, from 1
-  std::string text;          // the line as written, without its comment
+  int number = 0;    // line number in the file, from 1
+  std::string text;  // the line as written, without its comment
   std::vector<std::string> words;
 };
 
