@@ -103,6 +103,7 @@ double TriangleMeasure(const Vec3d& p, const Vec3d& q, const Vec3d& r) {
 
 std::int32_t ColourFromFloats(float red, float green, float blue, float /*alpha*/) {
   auto c = [](float v) {
+    if (v != v) return 0;  // a colour read from a damaged file may be no number
     double n = RoundHalfEven(static_cast<double>(v) * 255);
     if (n < 0) n = 0;
     if (n > 255) n = 255;

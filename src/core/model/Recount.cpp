@@ -1,3 +1,5 @@
+#include <bit>
+#include <cstdint>
 #include <vector>
 
 #include "model/IndexTable.h"
@@ -14,6 +16,21 @@ void Widen(Vec3d& lo, Vec3d& hi, const VertexData& d) {
   if (d.y > hi.y) hi.y = d.y;
   if (d.z < lo.z) lo.z = d.z;
   if (d.z > hi.z) hi.z = d.z;
+}
+
+// Most recounts find the derived fields as they were; records left untouched are not written
+// back to memory, which on a full picture is a good part of the time.
+template <class T>
+void SetIfChanged(T& field, const T& value) {
+  if (field != value) field = value;
+}
+
+// Bit for bit, so that a -0 left from elsewhere still becomes the +0 that was computed.
+void SetIfChanged(Vec3d& field, const Vec3d& value) {
+  auto bits = [](double v) { return std::bit_cast<std::uint64_t>(v); };
+  if (bits(field.x) != bits(value.x) || bits(field.y) != bits(value.y) ||
+      bits(field.z) != bits(value.z))
+    field = value;
 }
 
 }  // namespace
@@ -35,7 +52,8 @@ void Recount(Picture& p) {
     const VertexData& b = p.vertices[tri.corners[1]].data;
     const VertexData& c = p.vertices[tri.corners[2]].data;
     for (std::int32_t corner : tri.corners) used[corner] = 1;
-    tri.centre = {(a.x + b.x + c.x) / 3, (a.y + b.y + c.y) / 3, (a.z + b.z + c.z) / 3};
+    const Vec3d centre{(a.x + b.x + c.x) / 3, (a.y + b.y + c.y) / 3, (a.z + b.z + c.z) / 3};
+    SetIfChanged(tri.centre, centre);
   }
 
   // Every in-use vertex points at the lowest in-use vertex with exactly its position. The
@@ -51,7 +69,7 @@ void Recount(Picture& p) {
   bool boxStarted = false;
   for (std::int32_t v = 1; v <= nv; ++v) {
     Vertex& vx = p.vertices[v];
-    vx.inUse = used[v] ? kSet : kClear;
+    SetIfChanged(vx.inUse, used[v] ? kSet : kClear);
     if (!used[v]) continue;
     const VertexData& d = vx.data;
     if (!boxStarted) {
@@ -65,10 +83,10 @@ void Recount(Picture& p) {
         }, hashOf);
     if (first == 0) {
       Widen(lo, hi, d);
-      vx.firstAtPosition = v;
+      SetIfChanged(vx.firstAtPosition, v);
       ++p.positionCount;
     } else {
-      vx.firstAtPosition = first;
+      SetIfChanged(vx.firstAtPosition, first);
       ++p.sharedPositionCount;
     }
   }

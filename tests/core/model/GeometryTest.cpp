@@ -119,6 +119,7 @@ TEST(Helpers, ColoursRectanglesAndWidening) {
   EXPECT_EQ(ColourFromFloats(1, 0, 0), 255);
   EXPECT_EQ(ColourFromFloats(0, 1, 0), 255 * 256);
   EXPECT_EQ(ColourFromFloats(0.5f, 2, -1), 128 + 255 * 256);  // 127.5 to even, clamped
+  EXPECT_EQ(ColourFromFloats(NAN, 0, 1), 255 * 65536);
   EXPECT_EQ(MakeScreenRect(1.5f, 10.4f, 2.5f, 20.6f), (ScreenRect{2, 2, 10, 21}));
   EXPECT_EQ(ToVec3d(MakeVec3f(0.1f, 0, 0)).x, static_cast<double>(0.1f));
   const DegreeTable& t = Degrees();
