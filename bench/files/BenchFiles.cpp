@@ -83,15 +83,19 @@ void LoadPictureLiteral(benchmark::State& s) {
 
 // ---------------------------------------------------------------- undo ring
 
+// In the editor the ring is full after a while of work: both forms are measured on a ring that
+// went round once, so that they copy into slots that hold a picture already.
 void TakeUndoSnapshot(benchmark::State& s) {
   AppState app;
   Prepare(app, s.range(0));
+  for (int k = 0; k < kUndoSlots; ++k) kel::TakeUndoSnapshot(app);
   for (auto _ : s) kel::TakeUndoSnapshot(app);
 }
 
 void TakeUndoSnapshotLiteral(benchmark::State& s) {
   AppState app;
   Prepare(app, s.range(0));
+  for (Picture& slot : app.undo.snapshots) FieldByFieldCopy(app.picture, slot);
   int slot = 0;
   for (auto _ : s) {
     FieldByFieldCopy(app.picture, app.undo.snapshots[slot]);

@@ -9,6 +9,7 @@
 #include "files/AtomicFile.h"
 #include "files/BinaryIo.h"
 #include "files/EndSelection.h"
+#include "files/FileBytes.h"
 #include "files/FileTests.h"
 #include "files/PictureLayout.h"
 #include "model/ModelOps.h"
@@ -99,16 +100,15 @@ std::int32_t SavePictureFile(AppState& app, const std::filesystem::path& file,
 }
 
 std::int32_t LoadPicture(AppState& app, std::string_view fileName, std::int32_t slot) {
-  const std::filesystem::path file = PictureFolder(app) / (std::string(fileName) + kExtension);
-  std::vector<std::uint8_t> bytes;
-  if (!ReadWholeFile(file, bytes)) return 5;
-  return LoadPictureBytes(app, bytes, fileName, slot);
+  const FileBytes file(PictureFolder(app) / (std::string(fileName) + kExtension));
+  if (!file.ok()) return 5;
+  return LoadPictureBytes(app, file.bytes(), fileName, slot);
 }
 
 std::int32_t LoadPictureFile(AppState& app, const std::filesystem::path& file, std::int32_t slot) {
-  std::vector<std::uint8_t> bytes;
-  if (!ReadWholeFile(file, bytes)) return 5;
-  return LoadPictureBytes(app, bytes, GivenName(file), slot);
+  const FileBytes content(file);
+  if (!content.ok()) return 5;
+  return LoadPictureBytes(app, content.bytes(), GivenName(file), slot);
 }
 
 std::int32_t LoadPictureBytes(AppState& app, std::span<const std::uint8_t> bytes,

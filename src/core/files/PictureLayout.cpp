@@ -164,18 +164,12 @@ std::int32_t ParsePicture(std::span<const std::uint8_t> bytes, const Material& d
   const std::uint8_t* at = r.Take(kVertexRecordSize * static_cast<std::size_t>(vertexCount));
   if (at == nullptr) return kBadVertex;
   for (std::int32_t v = 1; v <= vertexCount; ++v, at += kVertexRecordSize) {
-    Vertex& vx = p.vertices.emplace_back();
+    Vertex vx;
     vx.group = LittleI32(at);
-    VertexData& d = vx.data;
-    d.x = LittleF64(at + 4);
-    d.y = LittleF64(at + 12);
-    d.z = LittleF64(at + 20);
-    d.nx = LittleF64(at + 28);
-    d.ny = LittleF64(at + 36);
-    d.nz = LittleF64(at + 44);
-    d.tu = LittleF64(at + 52);
-    d.tv = LittleF64(at + 60);
-    vx.render = ToRenderVertex(d);
+    vx.data = {LittleF64(at + 4),  LittleF64(at + 12), LittleF64(at + 20), LittleF64(at + 28),
+               LittleF64(at + 36), LittleF64(at + 44), LittleF64(at + 52), LittleF64(at + 60)};
+    vx.render = ToRenderVertex(vx.data);
+    p.vertices.push_back(vx);
   }
 
   const std::int32_t triangleCount = r.I32();

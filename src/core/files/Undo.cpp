@@ -18,10 +18,15 @@ void TakeUndoSnapshot(AppState& app) {
   p.pointerPosition = app.pointer.position;
   p.viewAngle = app.pointer.viewAngle;
   try {
-    // Copied aside first: when memory runs out, the slot still holds its old snapshot.
-    Picture copy = p;
-    h.snapshots[b] = std::move(copy);
+    // Assigned in place, so that the slot's arrays are reused once the ring has gone round.
+    h.snapshots[b] = p;
   } catch (const std::bad_alloc&) {
+    // A half-copied slot would be a broken picture; it is emptied instead (shrinking the
+    // arrays allocates nothing).
+    Picture& s = h.snapshots[b];
+    s.vertices.resize(1);
+    s.triangles.resize(1);
+    s.groups.resize(1);
     SetStatus(app,
               "Programmfehler aufgetreten - Wie, schon wieder?"
               "?!");
