@@ -15,6 +15,7 @@
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -226,6 +227,32 @@ TEST(Main, ADetachedPadIsReportedOnceAndNoLongerPolled) {
             "wird nun nicht mehr abgefragt");
   EXPECT_FALSE(IsSet(active));
   EXPECT_EQ(run.result, 0);
+}
+
+TEST(Main, TwoFailedPadEvaluationsInARowEndTheProgramAfterTheBox) {
+  VirtualPad pad;
+  ProgramFolder folder;
+  EditorRun run;
+  std::string statusAfterFirst;
+  int failures = 0;
+  run.onPass = [&](Editor& e, int pass) {
+    if (pass == 2) {
+      e.app().shellHooks.buttonsAuswerten = [&](AppState&) -> bool {
+        // One failure, one good pass, then failures until the end.
+        ++failures;
+        if (failures == 2) return false;
+        throw std::runtime_error("pad");
+      };
+    }
+    if (pass == 3) statusAfterFirst = e.app().statusText;
+  };
+  run.Start(folder.path(), 50);
+  EXPECT_EQ(statusAfterFirst, "Fehler beim Abfragen des Gamepads aufgetreten!");
+  ASSERT_EQ(run.boxes.size(), 1u);
+  EXPECT_EQ(run.boxes[0], "FEHLER!: Wiederholter Fehler beim Abfragen des Gamepads aufgetreten");
+  EXPECT_EQ(failures, 4);
+  EXPECT_LT(run.passes, 50);
+  EXPECT_GE(run.Find("Ende 6"), 0);
 }
 
 TEST(Main, WhileMinimisedOnlyTheMenuButtonActsAndRestoresTheWindow) {

@@ -33,7 +33,9 @@ struct ShellHooks {
   std::function<void(AppState&)> markPieceMoved;        // the piece's one-pass skip flag
   std::function<bool(const AppState&)> cutBoxActive;
 
-  // Draw order of the groups by distance from the camera; the octant is the caller's test.
+  // Draw order of the groups by distance from the camera, after a camera update while groups
+  // are drawn sorted and the camera rose or fell or moved; the hook itself looks at the
+  // picture's sceneDirty and the viewing octant.
   std::function<void(AppState&)> updateDrawOrder;
 
   // Light 0 is set again on the device after its direction changed.
