@@ -11,6 +11,7 @@
 #include <cmath>
 #include <cstdio>
 #include <map>
+#include <set>
 #include <string>
 
 #include "ReferenceDraw.h"
@@ -24,7 +25,9 @@ namespace {
 
 constexpr int kWidth = 1280, kHeight = 1024;
 
-// The camera looks at the middle of the picture from far enough to see all of it.
+// The camera looks at the middle of the picture from far enough to see all of it, from below:
+// the sheets of the benchmark picture face downwards, and from above every triangle would be
+// culled.
 void AimAtPicture(AppState& app) {
   Vec3d lo{1e30, 1e30, 1e30}, hi{-1e30, -1e30, -1e30};
   for (std::size_t v = 1; v < app.picture.vertices.size(); ++v) {
@@ -37,7 +40,7 @@ void AimAtPicture(AppState& app) {
   const float size = static_cast<float>(std::max({hi.x - lo.x, hi.y - lo.y, hi.z - lo.z}));
   app.pointer.renderPosition = centre;
   app.pointer.position = ToVec3d(centre);
-  app.camera.eye = {centre.x - 0.6f * size, centre.y + 0.8f * size, centre.z - 1.4f * size};
+  app.camera.eye = {centre.x - 0.1f * size, centre.y - 0.9f * size, centre.z - 0.9f * size};
   app.camera.eyeExact = ToVec3d(app.camera.eye);
   app.shell.pointerDistance = Distance(app.pointer.position, app.camera.eyeExact);
   app.activeWindow = "Bild";
@@ -112,25 +115,34 @@ BENCHMARK(BM_ViewUnchanged)->Unit(benchmark::kMillisecond)->MinTime(2.0)->UseRea
 BENCHMARK(BM_ViewOneGroupChanged)->Unit(benchmark::kMillisecond)->MinTime(2.0)->UseRealTime();
 BENCHMARK(BM_ReferenceStaticBuffer)->Unit(benchmark::kMillisecond)->MinTime(2.0)->UseRealTime();
 
-// Prints the console table, then each form's frame rate against the reference.
+// Prints the console table, then each form's frame rate against the reference: the median
+// when the run was repeated, else the single run.
 class RatioReporter : public benchmark::ConsoleReporter {
  public:
   void ReportRuns(const std::vector<Run>& runs) override {
     ConsoleReporter::ReportRuns(runs);
-    for (const Run& r : runs)
-      if (r.iterations > 0 && !r.error_occurred) ms_[r.benchmark_name()] = r.real_accumulated_time * 1000.0 / static_cast<double>(r.iterations);
+    for (const Run& r : runs) {
+      if (r.iterations == 0 || r.error_occurred) continue;
+      const bool median = r.run_type == Run::RT_Aggregate && r.aggregate_name == "median";
+      if (r.run_type == Run::RT_Aggregate && !median) continue;
+      const std::string name = r.run_name.function_name;
+      if (median || !medians_.count(name))
+        ms_[name] = r.GetAdjustedRealTime();  // milliseconds, the unit the runs are set to
+      if (median) medians_.insert(name);
+    }
   }
   void Finalize() override {
     ConsoleReporter::Finalize();
-    const auto ref = ms_.find("BM_ReferenceStaticBuffer/min_time:2.000/real_time");
+    const auto ref = ms_.find("BM_ReferenceStaticBuffer");
     if (ref == ms_.end()) return;
-    std::printf("\n%-32s %10s %10s %18s\n", "form", "ms/frame", "frames/s", "rate / reference");
+    std::printf("\n%-28s %10s %10s %18s\n", "form", "ms/frame", "frames/s", "rate / reference");
     for (const auto& [name, ms] : ms_)
-      std::printf("%-32s %10.2f %10.1f %18.2f\n", name.c_str(), ms, 1000.0 / ms, ref->second / ms);
+      std::printf("%-28s %10.2f %10.1f %18.2f\n", name.c_str(), ms, 1000.0 / ms, ref->second / ms);
   }
 
  private:
   std::map<std::string, double> ms_;
+  std::set<std::string> medians_;
 };
 
 }  // namespace
