@@ -108,8 +108,16 @@ TEST(Main, StartUpRunsItsStepsInOrderAndWithoutPadTheLoopDrawsWithoutPolling) {
   ProgramFolder folder;
   EditorRun run;
   std::string panel;
-  run.onPass = [&](Editor& e, int) { panel = e.mainWindow().MenuPanel2(); };
+  QSize size;
+  run.onPass = [&](Editor& e, int) {
+    panel = e.mainWindow().MenuPanel2();
+    size = e.mainWindow().size();
+  };
   run.Start(folder.path(), 5);
+  // Without a settings file the main window takes four fifths of the 1600 x 1200 screen,
+  // plus 135 and 105 twips.
+  EXPECT_NEAR(size.width(), 1280 + 9, 1);
+  EXPECT_NEAR(size.height(), 960 + 7, 1);
   EXPECT_EQ(run.result, 0);
   EXPECT_TRUE(run.boxes.empty());
   int at = 0;
