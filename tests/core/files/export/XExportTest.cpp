@@ -1,6 +1,8 @@
 // The .X text export: whole files against golden text, the name rule, refusals and failures.
 
+#include <cctype>
 #include <clocale>
+#include <iterator>
 #include <locale>
 #include <string>
 
