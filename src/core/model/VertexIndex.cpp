@@ -47,10 +47,11 @@ void VertexIndex::Rebuild() {
   // grows when a picture has more.
   positions_.Reset(room / 4);
   keys_.Reset(0);
-  for (auto* a : {&nextAtPosition_, &familyLast_, &familySize_, &nextWithKey_}) {
-    a->reserve(room);
-    a->assign(p_.vertices.size(), 0);
-  }
+  nextWithKey_.clear();
+  nextAtPosition_.reserve(room);
+  nextAtPosition_.assign(p_.vertices.size(), 0);
+  families_.reserve(room);
+  families_.assign(p_.vertices.size(), Family{});
   auto posHash = [this](std::int32_t i) {
     const VertexData& d = p_.vertices[i].data;
     return detail::HashPosition(d.x, d.y, d.z);
@@ -68,14 +69,14 @@ std::uint64_t VertexIndex::KeyHash(std::int32_t v) const { return HashKey(p_.ver
 
 // v is the newest member of the family of first (or starts it, first == v).
 void VertexIndex::JoinFamily(std::int32_t first, std::int32_t v) {
+  Family& f = families_[first];
   if (first == v) {
-    familyLast_[v] = v;
-    familySize_[v] = 1;
+    f = {v, 1};
     return;
   }
-  nextAtPosition_[familyLast_[first]] = v;
-  familyLast_[first] = v;
-  const std::int32_t size = ++familySize_[first];
+  nextAtPosition_[f.last] = v;
+  f.last = v;
+  const std::int32_t size = ++f.size;
   if (size == kScanLimit + 1) {
     for (std::int32_t u = first; u != 0; u = nextAtPosition_[u]) AddKey(u);
   } else if (size > kScanLimit + 1) {
@@ -85,7 +86,7 @@ void VertexIndex::JoinFamily(std::int32_t first, std::int32_t v) {
 
 // The lowest vertex at first's position with the probe's key.
 std::int32_t VertexIndex::FindInFamily(std::int32_t first, const Vertex& probe) const {
-  if (familySize_[first] > kScanLimit)
+  if (families_[first].size > kScanLimit)
     return keys_.Find(HashKey(probe),
                       [&](std::int32_t i) { return SameKey(p_.vertices[i], probe); });
   for (std::int32_t v = first; v != 0; v = nextAtPosition_[v])
@@ -96,6 +97,7 @@ std::int32_t VertexIndex::FindInFamily(std::int32_t first, const Vertex& probe) 
 // Puts v into its key's ascending chain. v is almost always the highest index of the chain
 // (appended records); a record reused in place may land in front.
 void VertexIndex::AddKey(std::int32_t v) {
+  if (nextWithKey_.size() < p_.vertices.size()) nextWithKey_.resize(p_.vertices.size(), 0);
   nextWithKey_[v] = 0;
   const Vertex& vx = p_.vertices[v];
   const std::uint64_t h = HashKey(vx);
@@ -153,7 +155,7 @@ std::int32_t VertexIndex::FindOrAddVertex(AppState& app, double& x, double& y, d
   // An unused record at the position is reused in place as the first one there; its position
   // stays, so only its key changes.
   if (first != 0 && !IsSet(p_.vertices[first].inUse)) {
-    const bool keyed = familySize_[first] > kScanLimit;
+    const bool keyed = families_[first].size > kScanLimit;
     if (keyed) RemoveKey(first);
     detail::FillVertexRecord(p_, first, d, group, first);
     if (keyed) AddKey(first);
@@ -171,7 +173,8 @@ std::int32_t VertexIndex::FindOrAddVertex(AppState& app, double& x, double& y, d
   const std::int32_t v = detail::AppendVertexRecord(app, p_);
   if (v == 0) return p_.vertexCount();
   detail::FillVertexRecord(p_, v, d, group, first != 0 ? first : v);
-  for (auto* a : {&nextAtPosition_, &familyLast_, &familySize_, &nextWithKey_}) a->push_back(0);
+  nextAtPosition_.push_back(0);
+  families_.emplace_back();
   if (first == 0)
     positions_.Insert(positionHash, v, [this](std::int32_t i) {
       const VertexData& o = p_.vertices[i].data;

@@ -54,13 +54,17 @@ class VertexIndex {
   Picture& p_;
   std::size_t expected_;
   detail::IndexTable positions_;  // the lowest vertex at each position
-  // Every vertex at a position, ascending: nextAtPosition_ links them; familyLast_ and
-  // familySize_ are kept at the lowest one.
+  // Every vertex at a position, ascending: nextAtPosition_ links them; the family's last
+  // member and size are kept at the lowest one.
+  struct Family {
+    std::int32_t last = 0;
+    std::int32_t size = 0;
+  };
   std::vector<std::int32_t> nextAtPosition_;
-  std::vector<std::int32_t> familyLast_;
-  std::vector<std::int32_t> familySize_;
+  std::vector<Family> families_;
   // For large families only: the lowest vertex of each (position, firstAtPosition, group,
-  // normal, texture pair); the others with the same key follow in nextWithKey_, ascending.
+  // normal, texture pair); the others with the same key follow in nextWithKey_, ascending
+  // (sized only once a family is that large).
   detail::IndexTable keys_;
   std::vector<std::int32_t> nextWithKey_;
 };
