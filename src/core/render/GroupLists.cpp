@@ -27,12 +27,21 @@ bool CornersValid(const Picture& p, const Triangle& t) {
 
 void ResizeGroupTable(RenderScene& scene, std::int32_t groupCount) {
   const auto n = static_cast<std::size_t>(groupCount < 0 ? 0 : groupCount) + 1;
-  // Group numbers shift when a group goes away, so no entry keeps its old contents: each is
-  // rebuilt before it is drawn again.
-  scene.renderLists.assign(n, RenderList{});
+  if (n > scene.renderLists.size()) {
+    // A group was appended: the others keep their numbers and their lists.
+    scene.renderLists.resize(n);
+  } else {
+    // Groups went away or a whole picture came in: no entry keeps its old contents, each is
+    // rebuilt before it is drawn again.
+    scene.renderLists.assign(n, RenderList{});
+  }
   scene.drawOrder.resize(n);
   for (std::size_t g = 0; g < n; ++g) scene.drawOrder[g] = static_cast<std::int32_t>(g);
   scene.groupDistance.assign(n, 0.0);
+}
+
+void InvalidateGroupLists(RenderScene& scene) {
+  for (RenderList& list : scene.renderLists) list.built = false;
 }
 
 bool PrepareGroupList(Picture& picture, RenderScene& scene, std::int32_t g, bool faces) {

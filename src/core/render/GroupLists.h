@@ -15,6 +15,9 @@ namespace kel {
 // Returns whether it rebuilt.
 bool PrepareGroupList(Picture& picture, RenderScene& scene, std::int32_t g, bool faces);
 
+// Every group list is rebuilt before it is drawn next (a picture was loaded or restored).
+void InvalidateGroupLists(RenderScene& scene);
+
 // Three segments for every triangle that is not deleted, visible or not.
 void RebuildEdgeList(const Picture& picture, RenderList& edges);
 

@@ -62,8 +62,8 @@ struct RenderScene {
   RenderList digits;        // the coordinate digits
 };
 
-// Gives the scene one render list per group 0..groupCount; existing lists keep their contents,
-// new ones start empty.
+// Gives the scene one render list per group 0..groupCount. Appending keeps the existing lists;
+// any other change empties all of them, and each is rebuilt before it is drawn again.
 void ResizeGroupTable(RenderScene& scene, std::int32_t groupCount);
 
 }  // namespace kel

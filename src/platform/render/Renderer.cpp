@@ -90,6 +90,12 @@ bool Renderer::InitDevice(AppState& app) {
   app.hooks.createTexture = [this](const std::filesystem::path& file) { return CreateTexture(file); };
   AppState* state = &app;
   app.hooks.resizeGroupTable = [state](std::int32_t n) { ResizeGroupTable(state->scene, n); };
+  // After a load, an undo or a new picture every list and the edges are built anew.
+  app.hooks.requestFullRebuild = [state, before = app.hooks.requestFullRebuild] {
+    InvalidateGroupLists(state->scene);
+    state->picture.sceneDirty = kSet;
+    if (before) before();
+  };
   if (!app.shellHooks.updateDrawOrder) app.shellHooks.updateDrawOrder = [](AppState& a) { UpdateDrawOrder(a); };
   if (!app.scene.drawShapePreview)
     app.scene.drawShapePreview = [](AppState& a, DrawSink& sink) { DrawShapePreview(a, sink); };

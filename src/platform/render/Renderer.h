@@ -50,7 +50,7 @@ class Renderer {
   // buffer, swap interval 1, the states (light 0 from app.light, ambient (200, 200, 224),
   // linear filters, repeat addressing), the world, view and projection transforms
   // (app.view.projection is filled) and the status font ("Arial" 18 bold, or Liberation Sans).
-  // Also installs app.hooks.createTexture, app.hooks.resizeGroupTable,
+  // Also installs app.hooks.createTexture, app.hooks.resizeGroupTable, requestFullRebuild,
   // app.shellHooks.updateDrawOrder, app.shellHooks.lightChanged and the shape preview
   // (app.scene.drawShapePreview); the last three only when they are still empty.
   // false: the caller shows "Fehler beim Initialisieren von D3D " and start-up fails.

@@ -79,14 +79,19 @@ TEST(GroupLists, RebuildsOnlyWhenDirtyOrAfterAModeSwitch) {
   EXPECT_EQ(rebuilds, 7) << "each switch rebuilds every list once";
 }
 
-TEST(GroupLists, ResizedTableRebuildsEveryEntryBeforeItsNextDraw) {
+TEST(GroupLists, AnAppendedGroupKeepsTheOthersAnyOtherResizeRebuildsAll) {
   Picture p = ThreeTriangles();
   RenderScene scene;
-  PrepareGroupList(p, scene, 0, true);
+  for (std::int32_t g = 0; g <= 1; ++g) PrepareGroupList(p, scene, g, true);
   scene.listsHoldFaces = kSet;
-  ResizeGroupTable(scene, p.groupCount());
+  ResizeGroupTable(scene, 2);
+  EXPECT_FALSE(PrepareGroupList(p, scene, 0, true));
+  EXPECT_EQ(scene.renderLists[0].count, 3);
+  ResizeGroupTable(scene, 1);
   EXPECT_TRUE(PrepareGroupList(p, scene, 0, true));
   EXPECT_EQ(scene.renderLists[0].count, 3);
+  InvalidateGroupLists(scene);
+  EXPECT_TRUE(PrepareGroupList(p, scene, 1, true));
 }
 
 TEST(EdgeList, HoldsHiddenButNotDeletedTriangles) {
