@@ -109,6 +109,20 @@ TEST_F(PictureFileTest, SavingReplacesAnOldFileWithoutLeavingATemporaryOne) {
   EXPECT_EQ(files, 1);
 }
 
+TEST_F(PictureFileTest, AFailedReplaceLeavesNoTemporaryFile) {
+  // A folder in the way: everything is written, but the rename cannot replace it.
+  std::filesystem::create_directory(File("Ordner"));
+  app.unsavedChanges = kSet;
+  EXPECT_EQ(SavePicture(app, "Ordner"), 12);
+  EXPECT_EQ(app.unsavedChanges, kSet);
+  EXPECT_TRUE(std::filesystem::is_directory(File("Ordner")));
+  int files = 0;
+  for ([[maybe_unused]] const auto& e :
+       std::filesystem::directory_iterator(dir.path() / "VexoBilder"))
+    ++files;
+  EXPECT_EQ(files, 1);
+}
+
 TEST_F(PictureFileTest, SavingIntoAMissingFolderFailsAtOpening) {
   std::filesystem::remove_all(dir.path() / "VexoBilder");
   app.unsavedChanges = kSet;
