@@ -55,6 +55,17 @@ TEST_F(Orientation, AnEmptyPictureStaysUntouched) {
   EXPECT_FALSE(reporter.busy);
 }
 
+TEST_F(Orientation, AnUnroundableValueLeavesThePictureAsItWas) {
+  MakeTriangle({0, 0, 0}, {1, 0, 0}, {0, 1, 0});
+  MakeTriangle({1, 0, 0}, {0, 0, 0}, {0, 0, 1});
+  app.picture.vertices[4].data.tv = -1e12;
+  Recount(app.picture);
+  const Picture before = app.picture;
+  EXPECT_THROW(ComputeFaceNormals(app), RoundingOverflow);
+  EXPECT_EQ(PictureDifference(app.picture, before), "");
+  EXPECT_FALSE(reporter.busy);
+}
+
 TEST(OrientationRandom, MatchesTheLiteralForm) {
   for (std::uint32_t seed = 1; seed <= 40; ++seed) {
     RandomPictureSpec spec;

@@ -61,6 +61,13 @@ TEST_F(VertexOps, SameValuesFindTheSameVertexAndRoundInPlace) {
   EXPECT_EQ(app.picture.vertexCount(), 1);
 }
 
+TEST_F(VertexOps, AnOverflowLeavesTheCallersValuesAndThePicture) {
+  double x = 1.23456, y = 0, z = 0, nx = 0, ny = 0, nz = 1, tu = 3e9, tv = 0;
+  EXPECT_THROW(FindOrAddVertex(app, x, y, z, nx, ny, nz, tu, tv, 0), RoundingOverflow);
+  EXPECT_EQ(x, 1.23456);
+  EXPECT_EQ(app.picture.vertexCount(), 0);
+}
+
 TEST_F(VertexOps, SamePositionInAnotherFamilyGetsANewVertexBehindTheFirst) {
   AddGroup(app);
   const std::int32_t first = MakeVertex(1, 1, 1, 0);
