@@ -415,9 +415,7 @@ void frmNeuesDreieck::Beschriften() {
   vscroll1_->setValue(l.group);
   vscroll2_->setValue(l.shape);
   updating_ = false;
-  if (FocusedControl() == nullptr || FocusedControl()->widget != txtGruppe_ ||
-      app().activeWindow != Name())
-    ShowGroup(l.group);
+  ShowGroup(l.group);
   cmd_[3]->setText(QString::fromStdString(l.shapeCaption));
   QString corners = QString::fromStdString(l.cornerLabel);
   // One role per line: "Ecke 1", "Mitte", "Radius", ...
