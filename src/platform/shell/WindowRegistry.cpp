@@ -26,10 +26,14 @@ WindowRegistry::WindowRegistry(AppState& app, bool takeCatalog) : app_(app) {
   app_.hooks.refreshWindow = [this](std::string_view cls) {
     if (WindowPort* w = FindByClass(cls); w && w->IsLoaded()) w->Beschriften();
   };
+  // After a long operation the window that had the focus gets it back on the control its
+  // focus index names.
   app_.hooks.restoreActiveWindow = [this] {
     WindowPort* w = Find(app_.activeWindow);
-    if (w && w->IsLoaded() && app_.activeWindow != kMainWindow) {
-      w->BringToFront();
+    auto* tool = dynamic_cast<ToolWindow*>(w);
+    if (tool && tool->IsLoaded()) {
+      tool->BringToFront();
+      tool->FocusNumber(tool->FocusIndex());
     } else {
       FocusView();
     }
