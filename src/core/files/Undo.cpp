@@ -27,6 +27,7 @@ void TakeUndoSnapshot(AppState& app) {
     s.vertices.resize(1);
     s.triangles.resize(1);
     s.groups.resize(1);
+    // Split so that the compiler does not take "??!" for a trigraph.
     SetStatus(app,
               "Programmfehler aufgetreten - Wie, schon wieder?"
               "?!");
