@@ -5,6 +5,8 @@
 #include <QPainter>
 #include <QScrollBar>
 
+#include <filesystem>
+
 #include "CreateFixture.h"
 #include "frmNeuesDreieck.h"
 #include "frmZeichen.h"
@@ -111,6 +113,27 @@ TEST_F(GlyphWindow, BitmapsFromTheResourceFolder) {
   w.Focus("List1");
   EXPECT_EQ(e.app.statusText, "Bitmaps werden nicht vom Zeichensatz beeinflusst");
   EXPECT_EQ(w.FocusIndex(), 0);
+}
+
+TEST_F(GlyphWindow, TheShippedBitmapsTraceIntoUsableOutlines) {
+  namespace fs = std::filesystem;
+  int shipped = 0;
+  for (const auto& f : fs::directory_iterator(KELVARI_TEST_RESERVEN)) {
+    if (f.path().extension() != ".bmp") continue;
+    fs::copy_file(f.path(), ResourceFolder(e.app) / f.path().filename());
+    ++shipped;
+  }
+  ASSERT_GE(shipped, 3);
+  frmZeichen& w = Window();
+  ASSERT_EQ(w.Bitmaps().size(), shipped);
+  for (int i = 0; i < shipped; ++i) {
+    w.Row(0)->setValue(32 - i);
+    w.Press("Picture1");
+    const int n = e.app.newTriangle.glyphSegmentCount();
+    EXPECT_GE(n, 4) << w.Bitmaps()[i].toStdString();
+    EXPECT_LT(n, kMaxGlyphSegments) << w.Bitmaps()[i].toStdString();
+    w.Focus("HScroll1", 0);
+  }
 }
 
 TEST_F(GlyphWindow, ABitmapThatCannotBeLoadedIsRefused) {
