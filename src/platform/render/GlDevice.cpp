@@ -1,7 +1,6 @@
 #include "GlDevice.h"
 
 #include <QFile>
-#include <QFontInfo>
 #include <QPainter>
 #include <QSurface>
 
@@ -112,8 +111,6 @@ bool GlDevice::Create(QSurface* surface, std::string& error) {
     error = "OpenGL-Zustände nicht gesetzt";
     return false;
   }
-  const QFontInfo info(font_);
-  (void)info;
   return true;
 }
 

@@ -1,6 +1,5 @@
 #include "GlView.h"
 
-#include <QResizeEvent>
 #include <QSurfaceFormat>
 
 namespace kel {
@@ -15,12 +14,5 @@ GlView::GlView() {
   setFormat(format);
   setObjectName(QStringLiteral("pic3DAnsicht"));
 }
-
-void GlView::resizeEvent(QResizeEvent* event) {
-  QWindow::resizeEvent(event);
-  if (onResize) onResize(event->size().width(), event->size().height());
-}
-
-void GlView::exposeEvent(QExposeEvent* event) { QWindow::exposeEvent(event); }
 
 }  // namespace kel

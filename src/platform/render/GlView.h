@@ -2,20 +2,13 @@
 
 #include <QWindow>
 
-#include <functional>
-
 namespace kel {
 
 // The window the 3D view draws into; the main window embeds it in its place for the view.
-// It only reports its size; drawing happens once per pass of the main loop, never on expose.
+// Drawing happens once per pass of the main loop, never in answer to an expose.
 class GlView final : public QWindow {
  public:
   GlView();
-  std::function<void(int width, int height)> onResize;
-
- protected:
-  void resizeEvent(QResizeEvent* event) override;
-  void exposeEvent(QExposeEvent* event) override;
 };
 
 }  // namespace kel

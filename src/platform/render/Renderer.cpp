@@ -189,8 +189,8 @@ FrameResult Renderer::DrawFrame(AppState& app) {
     // rest of the 60 Hz frame so that the loop does not run a core hot.
     const auto now = Clock::now();
     const auto due = s.lastPresent + kFramePeriod;
-    if (now < due && now > s.lastPresent) std::this_thread::sleep_until(due);
-    s.lastPresent = std::max(now, due > now ? due : now);
+    if (now < due) std::this_thread::sleep_until(due);
+    s.lastPresent = std::max(now, due);
   }
 
   if (CountFrame(app)) {
