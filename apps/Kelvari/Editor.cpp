@@ -174,10 +174,13 @@ void Editor::PollGamepad() {
              "nicht mehr abgefragt",
              MessageBoxRequest::Buttons::kOk});
     app_.shell.gamepadActive = kClear;
+    app_.shell.joy = JoyState{};
     return;
   }
   if (gamepad_->Poll(app_.shell.joy) != Gamepad::Read::kOk) {
-    gamepad_->Acquire();  // no input this pass
+    // No input this pass: a lost pad holds no button and no stick.
+    app_.shell.joy = JoyState{};
+    gamepad_->Acquire();
     return;
   }
   if (GamepadAbfragen(app_) == PadOutcome::kRepeatedFailure)
@@ -188,6 +191,7 @@ void Editor::PollGamepad() {
 void Editor::WatchMenuButtonWhileMinimised() {
   if (!gamepad_ || !gamepad_->HasDevice()) return;
   if (gamepad_->Poll(app_.shell.joy) != Gamepad::Read::kOk) {
+    app_.shell.joy = JoyState{};
     gamepad_->Acquire();
     return;
   }
