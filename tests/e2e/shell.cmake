@@ -34,3 +34,11 @@ add_test(NAME kelvari_main_tests
                  --gtest_brief=1)
 set_tests_properties(kelvari_main_tests PROPERTIES LABELS e2e TIMEOUT 300
   ENVIRONMENT "SDL_JOYSTICK_DISABLE_UDEV=1;SDL_JOYSTICK_HIDAPI=0")
+
+# The script reading of padplay.
+add_executable(padplay_script_tests ${CMAKE_CURRENT_LIST_DIR}/padplay/PadScriptTest.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/padplay/PadScript.cpp)
+target_include_directories(padplay_script_tests PRIVATE ${CMAKE_CURRENT_LIST_DIR}/padplay)
+target_link_libraries(padplay_script_tests PRIVATE GTest::gtest_main)
+add_test(NAME padplay_script_tests COMMAND padplay_script_tests --gtest_brief=1)
+set_tests_properties(padplay_script_tests PROPERTIES LABELS e2e)
