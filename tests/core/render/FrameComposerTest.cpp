@@ -95,6 +95,7 @@ class Frame : public ::testing::Test {
     AddHandTriangle(p, 1, {{{5, 0, 0}, {6, 0, 0}, {5, 1, 0}}});
     AddHandTriangle(p, 2, {{{9, 0, 0}, {9, 1, 0}, {9, 0, 1}}});
     for (int g = 0; g <= 2; ++g) p.groups[g].material.diffuse.r = 0.1f * static_cast<float>(g + 1);
+    ResizeGroupTable(app.scene, p.groupCount());
   }
   void Compose() {
     sink.calls.clear();
@@ -317,6 +318,29 @@ TEST_F(Frame, FailingLabelsAndDigitsAreNotTriedAgain) {
   sink.failOn = &app.scene.digits;
   Compose();
   EXPECT_EQ(app.view.digitsTexture, nullptr);
+}
+
+TEST_F(Frame, AFailureReportsTheStepTheFrameReached) {
+  app.view.showEdges = kSet;
+  app.frameInputs.triangleListVisible = kSet;
+  app.frameInputs.triangleListShown = 1;
+  const struct {
+    const RenderList* list;
+    bool faces;
+    int step;
+  } cases[] = {
+      {&app.scene.renderLists[1], true, 3},
+      {&app.scene.edgeList, true, 4},
+      {&app.scene.renderLists[1], false, 5},
+      {&app.scene.highlight, true, 8},
+  };
+  for (const auto& c : cases) {
+    app.view.showFaces = ToFlag(c.faces);
+    sink.failOn = c.list;
+    int step = 0;
+    EXPECT_THROW(ComposeFrame(app, sink, step), DrawFailure);
+    EXPECT_EQ(step, c.step);
+  }
 }
 
 TEST_F(Frame, DigitsBesideThePointer) {
