@@ -18,6 +18,30 @@ std::int32_t ProgressStep(std::int32_t count, int steps) {
   return n < 1 ? 1 : static_cast<std::int32_t>(n);
 }
 
+// The recount of a picture that was just rebuilt vertex by vertex. Every vertex is used by the
+// triangle it was made for, its firstAtPosition and the two position counts were set as it was
+// added, and the triangles' centres were computed from the same values: of all a recount
+// derives only the picture's centre is left, the middle of the box around the first vertex at
+// each position.
+void RecountRebuilt(Picture& p) {
+  p.centre = {};
+  if (p.vertexCount() == 0 || p.triangleCount() == 0) return;
+  const VertexData& start = p.vertices[1].data;
+  Vec3d lo{start.x, start.y, start.z}, hi = lo;
+  for (std::int32_t v = 1; v <= p.vertexCount(); ++v) {
+    if (p.vertices[v].firstAtPosition != v) continue;
+    const VertexData& d = p.vertices[v].data;
+    if (d.x < lo.x) lo.x = d.x;
+    if (d.x > hi.x) hi.x = d.x;
+    if (d.y < lo.y) lo.y = d.y;
+    if (d.y > hi.y) hi.y = d.y;
+    if (d.z < lo.z) lo.z = d.z;
+    if (d.z > hi.z) hi.z = d.z;
+  }
+  p.centre = {Round4((hi.x - lo.x) / 2 + lo.x), Round4((hi.y - lo.y) / 2 + lo.y),
+              Round4((hi.z - lo.z) / 2 + lo.z)};
+}
+
 }  // namespace
 
 void RemoveDeleted(AppState& app, Flag keepGroups) {
@@ -113,7 +137,12 @@ void RemoveDeleted(AppState& app, Flag keepGroups) {
                 group);
   }
 
-  Recount(p);
+  // A picture beyond the triangle limit (only a foreign file can hold one) loses triangles in
+  // the rebuild, and their vertices are unused: then the full recount is needed.
+  if (p.triangleCount() == live)
+    RecountRebuilt(p);
+  else
+    Recount(p);
   app.cursor.selectedCount = 0;
   BuildAllGroupMembers(p);
   if (!IsSet(keepGroups)) {
