@@ -42,6 +42,7 @@ struct Renderer::State {
   int offscreenWidth = 0, offscreenHeight = 0;
   bool presentEnabled = true;
   Clock::time_point lastPresent{};
+  AppState* app = nullptr;  // whose texture hook points here
 
   QSurface* Surface() const {
     if (view) return view.data();
@@ -88,6 +89,7 @@ bool Renderer::InitDevice(AppState& app) {
   if (point.size() == 1 && point[0].unicode() < 128) app.frame.decimalSeparator = static_cast<char>(point[0].unicode());
 
   app.hooks.createTexture = [this](const std::filesystem::path& file) { return CreateTexture(file); };
+  s.app = &app;
   AppState* state = &app;
   app.hooks.resizeGroupTable = [state](std::int32_t n) { ResizeGroupTable(state->scene, n); };
   // After a load, an undo or a new picture every list and the edges are built anew.
@@ -210,6 +212,9 @@ void Renderer::Resize(AppState& app, int width, int height) {
 
 void Renderer::Release() {
   State& s = *state_;
+  // Textures asked for after this come back empty, as from a file that cannot be read.
+  if (s.app) s.app->hooks.createTexture = [](const std::filesystem::path&) { return std::shared_ptr<TextureHandle>(); };
+  s.app = nullptr;
   if (s.ready || s.device.Context()) s.device.Release();
   s.ready = false;
   s.offscreen.reset();

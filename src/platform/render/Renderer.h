@@ -93,7 +93,9 @@ class Renderer {
   // statusRect stays as the main window sets it (in back-buffer pixels of the display's size).
   void Resize(AppState& app, int width, int height);
 
-  // Releases every GL object, the meshes and the context. Safe to call twice.
+  // Releases every GL object, the meshes and the context, and turns app.hooks.createTexture
+  // into one that gives nothing. Safe to call twice; call it (or destroy the Renderer) while
+  // the AppState it was initialised with still exists.
   void Release();
 
   // The view as a window (null before CreateView).
