@@ -126,6 +126,27 @@ TEST_F(Compaction, AnUnroundableValueLeavesThePictureAsItWas) {
   EXPECT_FALSE(reporter.busy);
 }
 
+TEST_F(Compaction, APictureBeyondTheLimitKeepsTheFirst32766Triangles) {
+  const std::int32_t t = MakeTriangle({0, 0, 0}, {1, 0, 0}, {0, 1, 0});
+  Picture& p = app.picture;
+  p.triangles.resize(kMaxTriangles + 1, p.triangles[t]);
+  // One triangle more than the limit, as only a foreign file can have it.
+  Triangle extra = p.triangles[t];
+  extra.corners[0] = MakeVertex(5, 0, 0);
+  extra.corners[1] = MakeVertex(6, 0, 0);
+  extra.corners[2] = MakeVertex(5, 1, 0);
+  p.triangles.push_back(extra);
+  RemoveDeleted(app);
+  EXPECT_EQ(p.triangleCount(), kMaxTriangles);
+  EXPECT_EQ(app.statusText, "Maximale Menge an Dreiecken erreicht!");
+  ASSERT_EQ(p.vertexCount(), 6);
+  EXPECT_EQ(p.vertices[4].inUse, kClear);
+  EXPECT_EQ(p.positionCount, 3);
+  Picture recounted = p;
+  RefRecount(recounted);
+  EXPECT_EQ(PictureDifference(p, recounted), "");
+}
+
 TEST(CompactionRandom, MatchesTheLiteralForm) {
   for (std::uint32_t seed = 1; seed <= 40; ++seed) {
     RandomPictureSpec spec;
