@@ -40,8 +40,17 @@ class WindowPort {
   virtual bool SetControlVisible(std::string_view control, int index, bool visible) {
     return false;
   }
-  // A window's own public procedures and properties ("WelcheAnsicht", "gewählterVIndex",
-  // "WasWarDran", "SendEnter", ...). Query returns 0 and Invoke false for unknown names.
+  // A window's own public procedures and properties. Query returns 0 and Invoke false for
+  // unknown names. The commands use:
+  //   "Vertex-Liste"    Query "WelcheAnsicht" (0 the full list), "gewählterVIndex";
+  //                     Invoke "SelectRow" (list row)
+  //   "Dreiecks-Liste"  Query "shownTriangle"; Invoke "ShowTriangle" (triangle number)
+  //   "Neues Dreieck"   Invoke "EckeEinsetzen", "EckeVerwerfen"
+  //   "Materialsammlung" Invoke "MatÜbernehmen"; "Alle Dreiecke" Invoke "ToggleCheck"
+  //   "Datei"           Invoke "SendEnter" (Enter in the name box); Query "WasWarDran"
+  //   "Ablage"          Query "cutMode" (the mode slider); Invoke "ZeigerLabels" (show the
+  //                     pointer's position)
+  //   "Menu"            InvokeText "Panel2" (text); Invoke "StartTimer2", "EndRequest"
   virtual int Query(std::string_view what, int arg = 0) const { return 0; }
   virtual bool Invoke(std::string_view action, int arg = 0) { return false; }
   virtual bool InvokeText(std::string_view action, std::string_view text) { return false; }
