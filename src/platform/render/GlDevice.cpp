@@ -4,6 +4,7 @@
 #include <QPainter>
 #include <QSurface>
 
+#include <algorithm>
 #include <cmath>
 #include <cstring>
 
@@ -30,8 +31,8 @@ void Colour4(float out[4], std::uint32_t argb) {
   out[3] = static_cast<float>(argb >> 24) / 255.f;
 }
 
-// Normals of row vectors go through the inverse transpose of the world's upper 3 x 3; in the
-// shader's column form that is the plain inverse, returned row-major (uploaded transposed).
+// The inverse of the world's upper 3 x 3, row-major: normals of row vectors go through its
+// transpose, so the light is carried into object space through it instead.
 std::array<float, 9> NormalMatrix(const Matrix4& w) {
   const double a = w[0], b = w[1], c = w[2], d = w[4], e = w[5], f = w[6], g = w[8], h = w[9], i = w[10];
   const double det = a * (e * i - f * h) - b * (d * i - f * g) + c * (d * h - e * g);
@@ -124,14 +125,11 @@ bool GlDevice::MakeProgram(SceneProgram& p, const char* fragment, std::string& e
   p.id = Compile(kSceneVertexShader, fragment, error);
   if (!p.id) return false;
   p.wvp = glGetUniformLocation(p.id, "uWorldViewProjection");
-  p.normal = glGetUniformLocation(p.id, "uNormalMatrix");
-  p.diffuse = glGetUniformLocation(p.id, "uDiffuse");
-  p.ambient = glGetUniformLocation(p.id, "uAmbient");
-  p.emissive = glGetUniformLocation(p.id, "uEmissive");
-  p.toLight = glGetUniformLocation(p.id, "uToLight");
-  p.lightDiffuse = glGetUniformLocation(p.id, "uLightDiffuse");
+  p.toLight = glGetUniformLocation(p.id, "uToLightInObject");
+  p.base = glGetUniformLocation(p.id, "uBase");
+  p.diffuseLight = glGetUniformLocation(p.id, "uDiffuseLight");
+  p.alpha = glGetUniformLocation(p.id, "uAlpha");
   glUseProgram(p.id);
-  glUniform4fv(glGetUniformLocation(p.id, "uGlobalAmbient"), 1, kGlobalAmbient);
   const GLint sampler = glGetUniformLocation(p.id, "uTexture");
   if (sampler >= 0) glUniform1i(sampler, 0);
   bound_ = p.id;
@@ -278,20 +276,24 @@ void GlDevice::Prepare() {
     glUseProgram(p.id);
     bound_ = p.id;
   }
-  if (p.stale & kStaleWorld) {
+  if (p.stale & (kStaleWorld | kStaleLight)) {
     // A row-major matrix read as column-major is its transpose: the shader's M * v is v * M.
     glUniformMatrix4fv(p.wvp, 1, GL_FALSE, worldViewProjection_.data());
-    glUniformMatrix3fv(p.normal, 1, GL_TRUE, normalMatrix_.data());
+    // A normal n lights as (n times the world's inverse transpose) . L, which is
+    // n . (inverse(world)^T L): the light goes into object space once per draw.
+    const auto& inv = normalMatrix_;
+    float l[3];
+    for (int i = 0; i < 3; ++i)
+      l[i] = inv[static_cast<std::size_t>(i)] * toLight_[0] + inv[static_cast<std::size_t>(3 + i)] * toLight_[1] +
+             inv[static_cast<std::size_t>(6 + i)] * toLight_[2];
+    glUniform3fv(p.toLight, 1, l);
   }
-  if (p.stale & kStaleMaterial) {
+  if (p.stale & (kStaleMaterial | kStaleLight)) {
     const Material& m = material_;
-    glUniform4f(p.diffuse, m.diffuse.r, m.diffuse.g, m.diffuse.b, m.diffuse.a);
-    glUniform4f(p.ambient, m.ambient.r, m.ambient.g, m.ambient.b, m.ambient.a);
-    glUniform4f(p.emissive, m.emissive.r, m.emissive.g, m.emissive.b, m.emissive.a);
-  }
-  if (p.stale & kStaleLight) {
-    glUniform3fv(p.toLight, 1, toLight_);
-    glUniform4f(p.lightDiffuse, lightDiffuse_.r, lightDiffuse_.g, lightDiffuse_.b, lightDiffuse_.a);
+    glUniform3f(p.base, m.emissive.r + m.ambient.r * kGlobalAmbient[0], m.emissive.g + m.ambient.g * kGlobalAmbient[1],
+                m.emissive.b + m.ambient.b * kGlobalAmbient[2]);
+    glUniform3f(p.diffuseLight, m.diffuse.r * lightDiffuse_.r, m.diffuse.g * lightDiffuse_.g, m.diffuse.b * lightDiffuse_.b);
+    glUniform1f(p.alpha, std::clamp(m.diffuse.a, 0.f, 1.f));
   }
   p.stale = 0;
 }

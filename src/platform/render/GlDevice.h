@@ -79,8 +79,7 @@ class GlDevice final : public DrawSink, protected QOpenGLExtraFunctions {
   enum : unsigned { kStaleWorld = 1, kStaleMaterial = 2, kStaleLight = 4, kStaleAll = 7 };
   struct SceneProgram {
     GLuint id = 0;
-    GLint wvp = -1, normal = -1, diffuse = -1, ambient = -1, emissive = -1, toLight = -1,
-          lightDiffuse = -1;
+    GLint wvp = -1, toLight = -1, base = -1, diffuseLight = -1, alpha = -1;
     unsigned stale = kStaleAll;
   };
   bool MakeProgram(SceneProgram& p, const char* fragment, std::string& error);

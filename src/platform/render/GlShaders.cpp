@@ -2,28 +2,26 @@
 
 namespace kel {
 
+// The per-draw constants come from the device: base = emissive + ambient x global ambient,
+// diffuseLight = diffuse x light diffuse, and the direction towards the light carried into
+// the draw's object space, so that a normal needs only one dot product.
 const char* const kSceneVertexShader = R"(#version 330 core
 layout(location = 0) in vec3 aPosition;
 layout(location = 1) in vec3 aNormal;
 layout(location = 2) in vec2 aTexCoord;
 uniform mat4 uWorldViewProjection;
-uniform mat3 uNormalMatrix;
-uniform vec4 uDiffuse;
-uniform vec4 uAmbient;
-uniform vec4 uEmissive;
-uniform vec3 uToLight;
-uniform vec4 uLightDiffuse;
-uniform vec4 uGlobalAmbient;
+uniform vec3 uToLightInObject;
+uniform vec3 uBase;
+uniform vec3 uDiffuseLight;
+uniform float uAlpha;
 out vec4 vColour;
 out vec2 vTexCoord;
 void main() {
   vec4 p = uWorldViewProjection * vec4(aPosition, 1.0);
   p.z = 2.0 * p.z - p.w;
   gl_Position = p;
-  vec3 n = uNormalMatrix * aNormal;
-  float lambert = max(dot(n, uToLight), 0.0);
-  vec3 c = uEmissive.rgb + uAmbient.rgb * uGlobalAmbient.rgb + uDiffuse.rgb * uLightDiffuse.rgb * lambert;
-  vColour = vec4(clamp(c, 0.0, 1.0), clamp(uDiffuse.a, 0.0, 1.0));
+  float lambert = max(dot(aNormal, uToLightInObject), 0.0);
+  vColour = vec4(clamp(uBase + uDiffuseLight * lambert, 0.0, 1.0), uAlpha);
   vTexCoord = aTexCoord;
 }
 )";
