@@ -39,11 +39,15 @@ void OnFreshCopies(benchmark::State& state, Op op) {
   state.counters["vertices"] = source.vertexCount();
 }
 
-void RemoveDeletedFast(benchmark::State& s) { OnFreshCopies(s, [](AppState& a) { RemoveDeleted(a); }); }
+void RemoveDeletedFast(benchmark::State& s) {
+  OnFreshCopies(s, [](AppState& a) { RemoveDeleted(a); });
+}
 void RemoveDeletedLiteral(benchmark::State& s) {
   OnFreshCopies(s, [](AppState& a) { test::RefRemoveDeleted(a); });
 }
-void RecountFast(benchmark::State& s) { OnFreshCopies(s, [](AppState& a) { Recount(a.picture); }); }
+void RecountFast(benchmark::State& s) {
+  OnFreshCopies(s, [](AppState& a) { Recount(a.picture); });
+}
 void RecountLiteral(benchmark::State& s) {
   OnFreshCopies(s, [](AppState& a) { test::RefRecount(a.picture); });
 }
@@ -57,9 +61,14 @@ void ComputeFaceNormalsLiteral(benchmark::State& s) {
 }  // namespace
 
 // The machine is shared: each fast figure is the median of five runs.
-#define KEL_FAST(fn)                                                                    \
-  BENCHMARK(fn)->Arg(4096)->Arg(8192)->Arg(32766)->Unit(benchmark::kMillisecond)       \
-      ->Repetitions(5)->ReportAggregatesOnly(true)
+#define KEL_FAST(fn)                  \
+  BENCHMARK(fn)                       \
+      ->Arg(4096)                     \
+      ->Arg(8192)                     \
+      ->Arg(32766)                    \
+      ->Unit(benchmark::kMillisecond) \
+      ->Repetitions(5)                \
+      ->ReportAggregatesOnly(true)
 #define KEL_LITERAL(fn, n) BENCHMARK(fn)->Arg(n)->Unit(benchmark::kMillisecond)->Iterations(2)
 
 KEL_FAST(RemoveDeletedFast);

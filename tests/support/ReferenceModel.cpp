@@ -32,9 +32,8 @@ std::int32_t RefFindOrAddVertex(AppState& app, double& x, double& y, double& z, 
     if (f != 0) {
       for (std::int32_t v = f; v <= p.vertexCount(); ++v) {
         const Vertex& w = p.vertices[v];
-        if (w.firstAtPosition == f && w.group == group && w.data.nx == d.nx &&
-            w.data.ny == d.ny && w.data.nz == d.nz && w.data.tu == d.tu && w.data.tv == d.tv &&
-            SamePosition(w.data, d))
+        if (w.firstAtPosition == f && w.group == group && w.data.nx == d.nx && w.data.ny == d.ny &&
+            w.data.nz == d.nz && w.data.tu == d.tu && w.data.tv == d.tv && SamePosition(w.data, d))
           return v;
       }
     }

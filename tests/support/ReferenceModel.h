@@ -12,8 +12,7 @@
 namespace kel::test {
 
 std::int32_t RefFindOrAddVertex(AppState& app, double& x, double& y, double& z, double& nx,
-                                double& ny, double& nz, double& tu, double& tv,
-                                std::int32_t group);
+                                double& ny, double& nz, double& tu, double& tv, std::int32_t group);
 void RefRecount(Picture& p);
 // The picture-changing steps only: no progress window, hooks or busy pointer.
 void RefRemoveDeleted(AppState& app, Flag keepGroups = kClear);

@@ -23,8 +23,8 @@ class Builder {
   explicit Builder(Picture& p) : p_(p) {}
 
   std::int32_t Vertex(std::int32_t group, const VertexData& d) {
-    const auto key = std::make_tuple(group, std::array<double, 8>{d.x, d.y, d.z, d.nx, d.ny, d.nz,
-                                                                  d.tu, d.tv});
+    const auto key =
+        std::make_tuple(group, std::array<double, 8>{d.x, d.y, d.z, d.nx, d.ny, d.nz, d.tu, d.tv});
     if (auto it = records_.find(key); it != records_.end()) return it->second;
     kel::Vertex v;
     v.data = d;
@@ -77,7 +77,9 @@ Group MakeGroup(const std::string& name, const Material& m, const std::string& t
   return g;
 }
 
-void SetRender(kel::Vertex& v) { v.render = ToRenderVertex(v.data); }
+void SetRender(kel::Vertex& v) {
+  v.render = ToRenderVertex(v.data);
+}
 
 }  // namespace
 
@@ -100,8 +102,8 @@ Picture MakeRandomPicture(const RandomPictureSpec& spec) {
   p.groups[0] = MakeUngroupedGroup(materials[0]);
   static const char* const kTextures[] = {"(keine)", "Holz.bmp", "Stein.jpg"};
   for (std::int32_t g = 1; g <= spec.groups; ++g)
-    p.groups.push_back(MakeGroup(AutoGroupName(g), materials[g % kDisplayMaterialCount],
-                                 kTextures[g % 3]));
+    p.groups.push_back(
+        MakeGroup(AutoGroupName(g), materials[g % kDisplayMaterialCount], kTextures[g % 3]));
 
   const int steps = spec.gridSteps < 1 ? 1 : spec.gridSteps;
   auto coord = [&] { return (pick(2 * steps + 1) - steps) * 0.25; };
@@ -168,8 +170,8 @@ Picture MakeBenchmarkPicture(std::int32_t triangles) {
   p.groups[0] = MakeUngroupedGroup(materials[0]);
   constexpr std::int32_t kSheets = 8;
   for (std::int32_t g = 1; g < kSheets; ++g)
-    p.groups.push_back(MakeGroup("Blech" + std::to_string(g), materials[g],
-                                 g % 2 ? "Holz.bmp" : kNoFile));
+    p.groups.push_back(
+        MakeGroup("Blech" + std::to_string(g), materials[g], g % 2 ? "Holz.bmp" : kNoFile));
   p.triangles.reserve(static_cast<std::size_t>(triangles) + 1);
   p.vertices.reserve(static_cast<std::size_t>(triangles) * 3 + 1);
 
@@ -185,8 +187,8 @@ Picture MakeBenchmarkPicture(std::int32_t triangles) {
       return Vec3d{Round4(x), Round4(y), Round4(z)};
     };
     auto corner = [&](const Vec3d& q, const Vec3d& n, std::int32_t i, std::int32_t j) {
-      const VertexData d{q.x, q.y, q.z, n.x, n.y, n.z, Round4(double(i) / width),
-                         Round4(double(j) / width)};
+      const VertexData d{
+          q.x, q.y, q.z, n.x, n.y, n.z, Round4(double(i) / width), Round4(double(j) / width)};
       return b.Vertex(g, d);
     };
     std::int32_t made = 0;
@@ -210,12 +212,18 @@ Picture MakeBenchmarkPicture(std::int32_t triangles) {
   return p;
 }
 
-void LoadIntoApp(AppState& app, Picture picture) { app.picture = std::move(picture); }
+void LoadIntoApp(AppState& app, Picture picture) {
+  app.picture = std::move(picture);
+}
 
 namespace {
 
-bool Same(double a, double b) { return a == b || (std::isnan(a) && std::isnan(b)); }
-bool Same(float a, float b) { return a == b || (std::isnan(a) && std::isnan(b)); }
+bool Same(double a, double b) {
+  return a == b || (std::isnan(a) && std::isnan(b));
+}
+bool Same(float a, float b) {
+  return a == b || (std::isnan(a) && std::isnan(b));
+}
 bool Same(const Vec3d& a, const Vec3d& b) {
   return Same(a.x, b.x) && Same(a.y, b.y) && Same(a.z, b.z);
 }
@@ -263,8 +271,7 @@ std::string PictureDifference(const Picture& a, const Picture& b) {
             b.triangleCount());
   KEL_FIELD(a.groupCount() == b.groupCount(), "groupCount", a.groupCount(), b.groupCount());
   KEL_FIELD(a.vertexCount() == b.vertexCount(), "vertexCount", a.vertexCount(), b.vertexCount());
-  KEL_FIELD(a.positionCount == b.positionCount, "positionCount", a.positionCount,
-            b.positionCount);
+  KEL_FIELD(a.positionCount == b.positionCount, "positionCount", a.positionCount, b.positionCount);
   KEL_FIELD(a.sharedPositionCount == b.sharedPositionCount, "sharedPositionCount",
             a.sharedPositionCount, b.sharedPositionCount);
   KEL_FIELD(Same(a.pointerPosition, b.pointerPosition), "pointerPosition", a.pointerPosition,
@@ -286,8 +293,8 @@ std::string PictureDifference(const Picture& a, const Picture& b) {
     const Triangle &x = a.triangles[t], &y = b.triangles[t];
     const std::string at = "triangle " + std::to_string(t) + " ";
     for (int k = 0; k < 3; ++k)
-      KEL_FIELD(x.corners[k] == y.corners[k], at + "corner " + std::to_string(k + 1),
-                x.corners[k], y.corners[k]);
+      KEL_FIELD(x.corners[k] == y.corners[k], at + "corner " + std::to_string(k + 1), x.corners[k],
+                y.corners[k]);
     KEL_FIELD(x.deleted == y.deleted, at + "deleted", x.deleted, y.deleted);
     KEL_FIELD(x.group == y.group, at + "group", x.group, y.group);
     KEL_FIELD(x.visible == y.visible, at + "visible", x.visible, y.visible);

@@ -29,8 +29,7 @@ void Orient(AppState& app, VertexIndex& index, std::int32_t t) {
     VertexData d = old.data;
     double nx = tri.normal.x, ny = tri.normal.y, nz = tri.normal.z;
     const std::int32_t group = tri.group;
-    const std::int32_t v =
-        index.FindOrAddVertex(app, d.x, d.y, d.z, nx, ny, nz, d.tu, d.tv, group);
+    const std::int32_t v = index.FindOrAddVertex(app, d.x, d.y, d.z, nx, ny, nz, d.tu, d.tv, group);
     p.triangles[t].corners[k] = v;
   }
 }

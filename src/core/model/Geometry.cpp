@@ -38,8 +38,12 @@ void NormaliseDegrees(std::int16_t& a) {
 
 }  // namespace
 
-Vec3d MakeVec3d(double x, double y, double z) { return {x, y, z}; }
-Vec3f MakeVec3f(float x, float y, float z) { return {x, y, z}; }
+Vec3d MakeVec3d(double x, double y, double z) {
+  return {x, y, z};
+}
+Vec3f MakeVec3f(float x, float y, float z) {
+  return {x, y, z};
+}
 
 VertexData MakeVertexData(double x, double y, double z, double nx, double ny, double nz, double tu,
                           double tv) {
@@ -51,7 +55,9 @@ RenderVertex MakeRenderVertex(float x, float y, float z, float nx, float ny, flo
   return {x, y, z, nx, ny, nz, tu, tv};
 }
 
-Vec3d ToVec3d(const Vec3f& v) { return {v.x, v.y, v.z}; }
+Vec3d ToVec3d(const Vec3f& v) {
+  return {v.x, v.y, v.z};
+}
 
 Vec3f ToVec3f(const Vec3d& v) {
   return {static_cast<float>(v.x), static_cast<float>(v.y), static_cast<float>(v.z)};
@@ -68,7 +74,9 @@ ScreenRect MakeScreenRect(float left, float right, float top, float bottom) {
   return {r(left), r(top), r(right), r(bottom)};
 }
 
-void ThrowRoundingOverflow() { throw RoundingOverflow(); }
+void ThrowRoundingOverflow() {
+  throw RoundingOverflow();
+}
 
 float RoundSingle(double a, Flag truncate) {
   if (truncate == kSet) return static_cast<float>(std::trunc(a * 1000000) * 0.000001);
@@ -92,7 +100,9 @@ Vec3d FaceNormal(const Vec3d& p1, const Vec3d& p2, const Vec3d& p3) {
 double TriangleMeasure(const Vec3d& p, const Vec3d& q, const Vec3d& r) {
   double d1 = Distance(p, q), d2 = Distance(q, r), d3 = Distance(r, p);
   if (d1 == 0 || d2 == 0 || d3 == 0) return 0;
-  auto isosceles = [](double s, double b) { return (b / 2) * std::sqrt(s * s - (b / 2) * (b / 2)); };
+  auto isosceles = [](double s, double b) {
+    return (b / 2) * std::sqrt(s * s - (b / 2) * (b / 2));
+  };
   if (d1 == d2) return isosceles(d1, d3);
   if (d1 == d3) return isosceles(d1, d2);
   if (d2 == d3) return isosceles(d2, d1);

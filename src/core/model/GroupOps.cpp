@@ -59,8 +59,12 @@ std::int32_t AppendGroup(AppState& app, std::string* name) {
 
 }  // namespace
 
-std::int32_t AddGroup(AppState& app, std::string& name) { return AppendGroup(app, &name); }
-std::int32_t AddGroup(AppState& app) { return AppendGroup(app, nullptr); }
+std::int32_t AddGroup(AppState& app, std::string& name) {
+  return AppendGroup(app, &name);
+}
+std::int32_t AddGroup(AppState& app) {
+  return AppendGroup(app, nullptr);
+}
 
 std::int32_t FindEqualGroup(const AppState& app, std::int32_t excluded) {
   const Picture& p = app.picture;

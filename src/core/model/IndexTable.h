@@ -84,8 +84,7 @@ class IndexTable {
 
   // The matching stored index, or 0 after storing `index` for the key (one probe for both).
   template <class Eq, class HashOf>
-  std::int32_t FindOrInsert(std::uint64_t hash, std::int32_t index, Eq&& matches,
-                            HashOf&& hashOf) {
+  std::int32_t FindOrInsert(std::uint64_t hash, std::int32_t index, Eq&& matches, HashOf&& hashOf) {
     if ((used_ + 1) * 4 > slots_.size() * 3) Grow(hashOf);
     const std::uint32_t tag = Tag(hash);
     Slot* free = nullptr;

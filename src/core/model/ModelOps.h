@@ -24,8 +24,8 @@ void NewPicture(AppState& app);
 // searches the vertex array; bulk work goes through VertexIndex (model/VertexIndex.h), which
 // gives the same results without the search. A vertex only matches while it still sits at the
 // position: an unused one moved away after its firstAtPosition was set is not taken.
-std::int32_t FindOrAddVertex(AppState& app, double& x, double& y, double& z, double& nx,
-                             double& ny, double& nz, double& tu, double& tv, std::int32_t group);
+std::int32_t FindOrAddVertex(AppState& app, double& x, double& y, double& z, double& nx, double& ny,
+                             double& nz, double& tu, double& tv, std::int32_t group);
 
 // Returns the new triangle count (the new triangle's index), or the unchanged count when the
 // picture is full.

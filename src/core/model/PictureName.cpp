@@ -10,10 +10,10 @@ namespace {
 
 // Characters no picture name may hold, compared without regard to case (the upper-case umlauts
 // follow from the lower-case ones).
-constexpr std::u32string_view kForbidden =
-    U" äöü#'\";.,:-+*~ß/\\()=}{!§$%&[]^°@€<>|";
+constexpr std::u32string_view kForbidden = U" äöü#'\";.,:-+*~ß/\\()=}{!§$%&[]^°@€<>|";
 
 // The reserved words of the text mesh format the picture is exported to.
+// clang-format off
 constexpr std::array<std::string_view, 81> kReserved = {
     "DWORD", "WORD", "MESH", "TEMPLATE", "FRAME", "MESHFACE", "MATERIAL", "XSKINMESHHEADER",
     "FLOAT", "MESHMATERIALLIST", "MESHFACEWRAPS", "MESHTEXTURECOORDS", "ARRAY", "MATRIX4X4",
@@ -29,6 +29,7 @@ constexpr std::array<std::string_view, 81> kReserved = {
     "FVFDATA", "GUID", "PATCH", "PATCHMESH", "PATCHMESH9", "PMATTRIBUTERANGE", "PMINFO",
     "COMPRESSEDANIMATIONSET", "PMVSPLITRECORDS", "SKINWEIGHTS", "TIMEFLOATKEYS", "VECTOR",
     "VERTEXDUPLICATIONINDICES", "VERTEXELEMENT"};
+// clang-format on
 
 }  // namespace
 

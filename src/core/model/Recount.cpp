@@ -76,11 +76,13 @@ void Recount(Picture& p) {
       lo = hi = {d.x, d.y, d.z};
       boxStarted = true;
     }
-    const std::int32_t first =
-        firsts.FindOrInsert(detail::HashPosition(d.x, d.y, d.z), v, [&](std::int32_t i) {
+    const std::int32_t first = firsts.FindOrInsert(
+        detail::HashPosition(d.x, d.y, d.z), v,
+        [&](std::int32_t i) {
           const VertexData& o = p.vertices[i].data;
           return o.x == d.x && o.y == d.y && o.z == d.z;
-        }, hashOf);
+        },
+        hashOf);
     if (first == 0) {
       Widen(lo, hi, d);
       SetIfChanged(vx.firstAtPosition, v);

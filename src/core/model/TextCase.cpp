@@ -40,17 +40,24 @@ std::u32string DecodeUtf8(std::string_view s) {
   return out;
 }
 
-std::size_t CharacterCount(std::string_view utf8) { return DecodeUtf8(utf8).size(); }
+std::size_t CharacterCount(std::string_view utf8) {
+  return DecodeUtf8(utf8).size();
+}
 
 char32_t LowerChar(char32_t c) {
   if (c >= U'A' && c <= U'Z') return c + 0x20;
   if (c >= 0xC0 && c <= 0xDE && c != 0xD7) return c + 0x20;
   switch (c) {
-    case 0x160: return 0x161;  // Š
-    case 0x152: return 0x153;  // Œ
-    case 0x17D: return 0x17E;  // Ž
-    case 0x178: return 0xFF;   // Ÿ
-    default: return c;
+    case 0x160:
+      return 0x161;  // Š
+    case 0x152:
+      return 0x153;  // Œ
+    case 0x17D:
+      return 0x17E;  // Ž
+    case 0x178:
+      return 0xFF;  // Ÿ
+    default:
+      return c;
   }
 }
 
@@ -58,11 +65,16 @@ char32_t UpperChar(char32_t c) {
   if (c >= U'a' && c <= U'z') return c - 0x20;
   if (c >= 0xE0 && c <= 0xFE && c != 0xF7) return c - 0x20;
   switch (c) {
-    case 0x161: return 0x160;
-    case 0x153: return 0x152;
-    case 0x17E: return 0x17D;
-    case 0xFF: return 0x178;
-    default: return c;
+    case 0x161:
+      return 0x160;
+    case 0x153:
+      return 0x152;
+    case 0x17E:
+      return 0x17D;
+    case 0xFF:
+      return 0x178;
+    default:
+      return c;
   }
 }
 

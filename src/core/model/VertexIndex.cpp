@@ -65,7 +65,9 @@ void VertexIndex::Rebuild() {
   }
 }
 
-std::uint64_t VertexIndex::KeyHash(std::int32_t v) const { return HashKey(p_.vertices[v]); }
+std::uint64_t VertexIndex::KeyHash(std::int32_t v) const {
+  return HashKey(p_.vertices[v]);
+}
 
 // v is the newest member of the family of first (or starts it, first == v).
 void VertexIndex::JoinFamily(std::int32_t first, std::int32_t v) {

@@ -31,8 +31,7 @@ class VertexIndex {
 
   // FindOrAddVertex on the indexed picture; the messages go to app.
   std::int32_t FindOrAddVertex(AppState& app, double& x, double& y, double& z, double& nx,
-                               double& ny, double& nz, double& tu, double& tv,
-                               std::int32_t group);
+                               double& ny, double& nz, double& tu, double& tv, std::int32_t group);
 
   // The lowest-numbered vertex at exactly this position, used or not; 0 when there is none.
   std::int32_t FirstAt(double x, double y, double z) const;

@@ -53,8 +53,8 @@ void FillVertexRecord(Picture& p, std::int32_t v, const VertexData& d, std::int3
 // The single call scans the vertex array; bulk work goes through VertexIndex, which gives the
 // same indices. A vertex of the family only counts when it still sits at the position: an unused
 // vertex may have been moved after its firstAtPosition was set.
-std::int32_t FindOrAddVertex(AppState& app, double& x, double& y, double& z, double& nx,
-                             double& ny, double& nz, double& tu, double& tv, std::int32_t group) {
+std::int32_t FindOrAddVertex(AppState& app, double& x, double& y, double& z, double& nx, double& ny,
+                             double& nz, double& tu, double& tv, std::int32_t group) {
   const VertexData d = detail::RoundInPlace(x, y, z, nx, ny, nz, tu, tv);
   Picture& p = app.picture;
   const std::int32_t n = p.vertexCount();
@@ -75,8 +75,7 @@ std::int32_t FindOrAddVertex(AppState& app, double& x, double& y, double& z, dou
       const Vertex& vx = p.vertices[v];
       const VertexData& o = vx.data;
       if (vx.firstAtPosition == first && vx.group == group && o.nx == d.nx && o.ny == d.ny &&
-          o.nz == d.nz && o.tu == d.tu && o.tv == d.tv && o.x == d.x && o.y == d.y &&
-          o.z == d.z)
+          o.nz == d.nz && o.tu == d.tu && o.tv == d.tv && o.x == d.x && o.y == d.y && o.z == d.z)
         return v;
     }
   }

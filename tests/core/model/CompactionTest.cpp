@@ -65,7 +65,8 @@ TEST_F(Compaction, RenumbersInTheOrderOfFirstUseAndDropsWhatIsGone) {
   EXPECT_EQ(closed, (std::vector<std::string>{"frmGruppen", "frmNeuesDreieck"}));
   EXPECT_EQ(refreshed, (std::vector<std::string>{"frmVertizen", "frmDreiecke"}));
   EXPECT_EQ(restored, 1);
-  EXPECT_EQ(reporter.captions, std::vector<std::string>{"Gelöschtes Entfernen und Vertizen zählen"});
+  EXPECT_EQ(reporter.captions,
+            std::vector<std::string>{"Gelöschtes Entfernen und Vertizen zählen"});
   EXPECT_EQ(reporter.progress.front(), 0);
   EXPECT_EQ(reporter.progress.back(), 100);
   EXPECT_FALSE(reporter.progressShown);

@@ -12,8 +12,8 @@ namespace {
 TEST(Round4, RoundsToFourDecimalsWithHalvesToEven) {
   const struct {
     double in, out;
-  } cases[] = {{0.00005, 0.0001}, {-0.00005, -0.0001}, {1.23456, 1.2346}, {0.00004, 0},
-               {0, 0},           {-1.23456, -1.2346}, {2.5, 2.5}};
+  } cases[] = {{0.00005, 0.0001},   {-0.00005, -0.0001}, {1.23456, 1.2346}, {0.00004, 0}, {0, 0},
+               {-1.23456, -1.2346}, {2.5, 2.5}};
   for (const auto& c : cases) EXPECT_DOUBLE_EQ(Round4(c.in), c.out) << c.in;
   EXPECT_EQ(Round4(std::nan("")), 0);
   EXPECT_FALSE(std::signbit(Round4(-0.0)));
@@ -34,10 +34,17 @@ TEST(Round4, MatchesTheLiteralRuleOnRandomValues) {
   for (int i = 0; i < 2000000; ++i) {
     double a = any(rng);
     switch (i % 4) {
-      case 1: a = std::ldexp(a, -static_cast<int>(rng() % 40)); break;     // small values
-      case 2: a = static_cast<double>(static_cast<std::int64_t>(a * 20000)) / 20000; break;  // halves
-      case 3: a = static_cast<double>(static_cast<std::int64_t>(a * 10000)) / 10000; break;  // already round
-      default: break;
+      case 1:
+        a = std::ldexp(a, -static_cast<int>(rng() % 40));
+        break;  // small values
+      case 2:
+        a = static_cast<double>(static_cast<std::int64_t>(a * 20000)) / 20000;
+        break;  // halves
+      case 3:
+        a = static_cast<double>(static_cast<std::int64_t>(a * 10000)) / 10000;
+        break;  // already round
+      default:
+        break;
     }
     const double expected = LiteralRound4(a), got = Round4(a);
     ASSERT_EQ(got, expected) << a;

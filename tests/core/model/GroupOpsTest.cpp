@@ -25,8 +25,8 @@ TEST_F(GroupOps, AutomaticNamesCountFromTheNewIndexPastTakenNames) {
 
   app.picture.groups[1].name = "gruppe005";  // taken without regard to case
   std::string none = "(keine)", empty;
-  AddGroup(app);                             // Gruppe004
-  EXPECT_EQ(AddGroup(app, none), 5);         // Gruppe005 is taken: Gruppe006
+  AddGroup(app);                      // Gruppe004
+  EXPECT_EQ(AddGroup(app, none), 5);  // Gruppe005 is taken: Gruppe006
   EXPECT_EQ(app.picture.groups[5].name, "Gruppe006");
   EXPECT_EQ(AddGroup(app, empty), 6);
   EXPECT_EQ(app.picture.groups[6].name, "Gruppe007");
@@ -86,7 +86,7 @@ TEST_F(GroupOps, FindEqualGroupMatchesMaterialAndTexture) {
       {"Neu", 3, "(keine)", -1, 2},
       {"Neu", 3, "(keine)", 2, -1},
       {"Neu", 3, "Holz.bmp", -1, 3},
-      {"Neu", 3, "holz.bmp", -1, -1},     // texture names compare exactly
+      {"Neu", 3, "holz.bmp", -1, -1},  // texture names compare exactly
       {"Gruppe001", 7, "(keine)", -1, -2},
       {"gruppe001", 7, "(keine)", -1, -1},  // so do the names here
       {"Gruppe001", 7, "(keine)", 1, -1},
@@ -119,11 +119,11 @@ TEST_F(GroupOps, NextFreeGroupNameCountsInBrackets) {
       {{"Haus", "Haus[1]"}, "Haus", "Haus[2]"},
       {{"Haus", "Haus[1]", "Haus[2]"}, "Haus", "Haus[3]"},
       {{"Dach[7]"}, "Dach[7]", "Dach[8]"},
-      {{"Dach[x]"}, "Dach[x]", "Dach[1]"},     // no number: counting starts again
+      {{"Dach[x]"}, "Dach[x]", "Dach[1]"},  // no number: counting starts again
       {{"Dach[]"}, "Dach[]", "Dach[1]"},
-      {{"[1]"}, "[1]", "[1][1]"},             // too short to carry a counter
-      {{"Türme]"}, "Türme]", "Türme][1]"},    // no opening bracket
-      {{"Tür[9]"}, "Tür[9]", "Tür[10]"},      // six characters, more than six bytes
+      {{"[1]"}, "[1]", "[1][1]"},           // too short to carry a counter
+      {{"Türme]"}, "Türme]", "Türme][1]"},  // no opening bracket
+      {{"Tür[9]"}, "Tür[9]", "Tür[10]"},    // six characters, more than six bytes
       {{}, "frei", "frei[1]"},
   };
   for (const auto& c : cases) {
@@ -136,9 +136,13 @@ TEST(TextCase, FoldsTheLettersOfTheCodePage) {
   const struct {
     const char *a, *b;
     bool equal;
-  } cases[] = {{"Größe", "GRÖSSE", false}, {"größe", "GRÖßE", true}, {"ÄÖÜ", "äöü", true},
-               {"Œuvre Šal Ž Ÿ", "œuvre šal ž ÿ", true}, {"abc", "abcd", false},
-               {"\xff", "\xfe", false}, {"", "", true}};
+  } cases[] = {{"Größe", "GRÖSSE", false},
+               {"größe", "GRÖßE", true},
+               {"ÄÖÜ", "äöü", true},
+               {"Œuvre Šal Ž Ÿ", "œuvre šal ž ÿ", true},
+               {"abc", "abcd", false},
+               {"\xff", "\xfe", false},
+               {"", "", true}};
   for (const auto& c : cases) EXPECT_EQ(EqualsIgnoringCase(c.a, c.b), c.equal) << c.a;
   EXPECT_EQ(CharacterCount("Grüße"), 5u);
   EXPECT_EQ(CharacterCount("\xc3"), 1u);

@@ -19,7 +19,7 @@ class ModelFixture : public ::testing::Test {
   }
 
   std::int32_t MakeVertex(double x, double y, double z, std::int32_t group = 0, double nz = 1,
-                      double tu = 0, double tv = 0) {
+                          double tu = 0, double tv = 0) {
     double nx = 0, ny = 0;
     return FindOrAddVertex(app, x, y, z, nx, ny, nz, tu, tv, group);
   }

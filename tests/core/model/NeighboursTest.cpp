@@ -28,11 +28,9 @@ TEST_F(Neighbours, SharedEdgeNeedsTheOppositeDirection) {
   const struct {
     std::int32_t p[3], q[3], code;
   } cases[] = {
-      {{1, 2, 3}, {2, 1, 4}, 11},
-      {{1, 2, 3}, {1, 2, 4}, 0},   // same direction
-      {{1, 2, 3}, {3, 2, 4}, 21},  // edge 2 of p along edge 1 of q
-      {{1, 2, 3}, {4, 3, 2}, 22},
-      {{1, 2, 3}, {4, 1, 3}, 32},
+      {{1, 2, 3}, {2, 1, 4}, 11}, {{1, 2, 3}, {1, 2, 4}, 0},  // same direction
+      {{1, 2, 3}, {3, 2, 4}, 21},                             // edge 2 of p along edge 1 of q
+      {{1, 2, 3}, {4, 3, 2}, 22}, {{1, 2, 3}, {4, 1, 3}, 32},
       {{1, 2, 3}, {6, 5, 4}, 11},  // other vertices at the same positions
       {{1, 2, 3}, {3, 2, 1}, 12},  // all three edges shared: the first edge of p wins
       {{1, 2, 3}, {4, 4, 4}, 0},
@@ -47,12 +45,12 @@ TEST_F(Neighbours, SharedEdgeNeedsTheOppositeDirection) {
 TEST_F(Neighbours, FindNeighboursKeepsTheLastTriangleOnEachEdge) {
   Positions({{0, 0, 0}, {1, 0, 0}, {0, 1, 0}, {1, 1, 0}, {-1, 0, 0}, {0, -1, 0}});
   const std::int32_t t = Tri(1, 2, 3);
-  Tri(2, 1, 6);                      // edge 1
+  Tri(2, 1, 6);                          // edge 1
   const std::int32_t e1 = Tri(2, 1, 5);  // edge 1 again: replaces the first
   const std::int32_t e2 = Tri(3, 2, 4);  // edge 2
   const std::int32_t dead = Tri(1, 3, 5);
   app.picture.triangles[dead].deleted = kSet;
-  Tri(1, 2, 4);                      // same direction: no neighbour
+  Tri(1, 2, 4);  // same direction: no neighbour
   Recount(app.picture);
   EXPECT_EQ(FindNeighbours(app.picture, t), (std::array<std::int32_t, 3>{e1, e2, 0}));
 }
@@ -71,8 +69,8 @@ TEST_F(Neighbours, UsageOfAVertex) {
   const struct {
     std::int32_t v, excluded;
     Flag includeDeleted, shared;
-  } cases[] = {{1, 0, kClear, kSet}, {1, 1, kClear, kClear}, {1, 1, kSet, kSet},
-               {4, 3, kClear, kClear}, {4, 3, kSet, kSet}, {2, 1, kClear, kSet}};
+  } cases[] = {{1, 0, kClear, kSet},   {1, 1, kClear, kClear}, {1, 1, kSet, kSet},
+               {4, 3, kClear, kClear}, {4, 3, kSet, kSet},     {2, 1, kClear, kSet}};
   for (const auto& c : cases)
     EXPECT_EQ(IsVertexShared(app.picture, c.v, c.excluded, c.includeDeleted), c.shared)
         << c.v << " " << c.excluded << " " << c.includeDeleted;

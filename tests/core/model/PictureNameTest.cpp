@@ -40,8 +40,8 @@ TEST(PictureName, FollowsTheNameRule) {
       {"Ära", -1},
       {"Éclair", -1},  // upper-cased, the first letter is no letter A to Z
       {"Ñame", -1},
-      {"Café", 0},     // é is not in the list
-      {"Äb", -1},      // two characters, more bytes
+      {"Café", 0},  // é is not in the list
+      {"Äb", -1},   // two characters, more bytes
       {"Käfer", -1},
   };
   for (const auto& c : cases) EXPECT_EQ(IsValidPictureName(c.name), c.result) << c.name;

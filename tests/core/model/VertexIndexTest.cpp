@@ -29,10 +29,12 @@ TEST(VertexIndex, GivesTheResultsOfTheLinearSearch) {
     std::mt19937 rng(seed);
     auto pick = [&](int n) { return static_cast<int>(rng() % static_cast<unsigned>(n)); };
     const int steps = spec.gridSteps;
-    auto coord = [&] { return (pick(2 * steps + 1) - steps) * 0.25 + (pick(8) == 0 ? 0.00002 : 0); };
+    auto coord = [&] {
+      return (pick(2 * steps + 1) - steps) * 0.25 + (pick(8) == 0 ? 0.00002 : 0);
+    };
     for (int call = 0; call < 400; ++call) {
-      const double in[8] = {coord(), coord(), pick(3) ? coord() : -0.0, 0, 0, pick(2) ? 1.0 : -1.0,
-                            pick(3) * 0.5, 0};
+      const double in[8] = {
+          coord(), coord(), pick(3) ? coord() : -0.0, 0, 0, pick(2) ? 1.0 : -1.0, pick(3) * 0.5, 0};
       const std::int32_t group = pick(spec.groups + 1);
       double a[8], b[8], c[8];
       std::copy(in, in + 8, a);

@@ -145,7 +145,7 @@ TEST_F(VertexOps, ProperTrianglesHaveThreeVerticesAtThreePositions) {
   const struct {
     std::int32_t a, b, c;
     Flag proper;
-  } cases[] = {{a, b, c, kSet}, {a, a, c, kClear}, {a, b, b, kClear}, {c, b, c, kClear},
+  } cases[] = {{a, b, c, kSet},  {a, a, c, kClear},  {a, b, b, kClear}, {c, b, c, kClear},
                {a2, b, c, kSet}, {a, b, a2, kClear}, {0, b, c, kClear}, {a, b, 99, kClear}};
   for (const auto& k : cases)
     EXPECT_EQ(IsProperTriangle(app.picture, k.a, k.b, k.c), k.proper)
