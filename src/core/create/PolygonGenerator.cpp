@@ -7,6 +7,7 @@
 #include "create/CreateMath.h"
 #include "create/CreateText.h"
 #include "create/GeneratorProgress.h"
+#include "create/GeneratorSteps.h"
 #include "create/Generators.h"
 #include "create/ShapeGeometry.h"
 #include "create/SideGroup.h"
@@ -63,23 +64,10 @@ Flag VieleckErstellen(AppState& app, NdFocus* focus) {
   in.sideGroup = in.group;
   if (form.walls) in.sideGroup = SideGroupFor(app, in.group, "_S");
 
-  in.texture.top = HasTexture(app.picture.groups[in.group]);
-  in.texture.side = HasTexture(app.picture.groups[in.sideGroup]);
-  in.texture.topMode = s.optionValue[kOptTopTexture];
-  in.texture.sideMode = s.optionValue[kOptSideTexture];
-  in.texture.direction = s.optionValue[kOptSideDirection];
-  in.texture.repeat = s.optionValue[kOptSideRepeat];
+  in.texture = TextureChoice(app, in.group, in.sideGroup);
 
   PictureSink sink(app, true);
-  int counted = 0;
-  PolygonGeometry(in, sink, false, [&] {
-    if (++counted >= every) {
-      if (sink.LastTriangle() > kGridTriangleLimit - 1) return false;
-      progress.Raise();
-      counted = 0;
-    }
-    return true;
-  });
+  PolygonGeometry(in, sink, false, LimitedProgressStep(sink, progress, every));
 
   if (sink.LastTriangle() < kGridTriangleLimit + 1) {
     if (!form.walls || in.sideGroup == 0)

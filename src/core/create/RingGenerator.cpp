@@ -6,6 +6,7 @@
 #include "create/CreateMath.h"
 #include "create/CreateText.h"
 #include "create/GeneratorProgress.h"
+#include "create/GeneratorSteps.h"
 #include "create/Generators.h"
 #include "create/RingPoints.h"
 #include "create/ShapeGeometry.h"
@@ -84,23 +85,10 @@ Flag RingErstellen(AppState& app, NdFocus* focus) {
     }
   }
 
-  in.texture.top = HasTexture(app.picture.groups[g]);
-  in.texture.side = HasTexture(app.picture.groups[in.innerGroup]);
-  in.texture.topMode = s.optionValue[kOptTopTexture];
-  in.texture.sideMode = s.optionValue[kOptSideTexture];
-  in.texture.direction = s.optionValue[kOptSideDirection];
-  in.texture.repeat = s.optionValue[kOptSideRepeat];
+  in.texture = TextureChoice(app, g, in.innerGroup);
 
   PictureSink sink(app, true);
-  int counted = 0;
-  RingGeometry(in, sink, false, [&] {
-    if (++counted >= every) {
-      if (sink.LastTriangle() > kGridTriangleLimit - 1) return false;
-      progress.Raise();
-      counted = 0;
-    }
-    return true;
-  });
+  RingGeometry(in, sink, false, LimitedProgressStep(sink, progress, every));
 
   RememberSideGroup(app, in.innerGroup);
   SetStatus(app, "Ring erstellt");

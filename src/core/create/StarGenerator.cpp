@@ -6,6 +6,7 @@
 #include "create/CreateMath.h"
 #include "create/CreateText.h"
 #include "create/GeneratorProgress.h"
+#include "create/GeneratorSteps.h"
 #include "create/Generators.h"
 #include "create/ShapeGeometry.h"
 #include "create/SideGroup.h"
@@ -44,24 +45,10 @@ Flag SternErstellen(AppState& app, NdFocus* focus) {
   in.sideGroup = in.group;
   if (in.hasNotch && StarHeight(in) != 0) in.sideGroup = SideGroupFor(app, in.group, "_S");
 
-  const Group& top = app.picture.groups[in.group];
-  in.texture.top = HasTexture(top);
-  in.texture.side = HasTexture(app.picture.groups[in.sideGroup]);
-  in.texture.topMode = s.optionValue[kOptTopTexture];
-  in.texture.sideMode = s.optionValue[kOptSideTexture];
-  in.texture.direction = s.optionValue[kOptSideDirection];
-  in.texture.repeat = s.optionValue[kOptSideRepeat];
+  in.texture = TextureChoice(app, in.group, in.sideGroup);
 
   PictureSink sink(app, true);
-  int counted = 0;
-  StarGeometry(in, sink, false, [&] {
-    if (++counted >= every) {
-      if (sink.LastTriangle() > kGridTriangleLimit - 1) return false;
-      progress.Raise();
-      counted = 0;
-    }
-    return true;
-  });
+  StarGeometry(in, sink, false, LimitedProgressStep(sink, progress, every));
 
   if (sink.LastTriangle() < kGridTriangleLimit)
     SetStatus(app, "Stern mit " + std::to_string(in.corners) + " Spitzen erstellt");
