@@ -382,12 +382,10 @@ void ToolWindow::mousePressEvent(QMouseEvent* event) {
   QWidget::mousePressEvent(event);
 }
 
-void ToolWindow::changeEvent(QEvent* event) {
-  if (event->type() == QEvent::ActivationChange && isActiveWindow() && loaded_ &&
-      app_.activeWindow != name_)
-    Activate();
-  QWidget::changeEvent(event);
-}
+// The window system's activation is not followed: it arrives late, after the commands have
+// moved the focus on (showing a window may activate it), and would undo their choice. A click
+// on the window or a control makes it the active one instead.
+void ToolWindow::changeEvent(QEvent* event) { QWidget::changeEvent(event); }
 
 void ToolWindow::closeEvent(QCloseEvent* event) {
   event->ignore();

@@ -259,3 +259,27 @@ TEST(MainWindow, PlacementWithoutAndWithAStoredPlace) {
 
 }  // namespace
 }  // namespace kel::test
+
+namespace kel::test {
+namespace {
+
+TEST(MainWindow, MinimisingPausesAndHidesRestoringShowsAgain) {
+  EditorWindows e;
+  e.app.shell.buttonMap[9] = 4;
+  e.registry->Open("Datei");
+  e.main->setWindowState(Qt::WindowMinimized);
+  QApplication::processEvents();
+  EXPECT_EQ(e.main->windowTitle(), "Button 5 für Kelvari");
+  EXPECT_FALSE(IsSet(e.app.view.windowActive));
+  EXPECT_FALSE(e.registry->Find("Datei")->IsLoaded());
+  EXPECT_FALSE(e.registry->Find("Menu")->IsVisible());
+  e.main->setWindowState(Qt::WindowNoState);
+  QApplication::processEvents();
+  EXPECT_EQ(e.main->windowTitle(), "");
+  EXPECT_TRUE(IsSet(e.app.view.windowActive));
+  EXPECT_TRUE(e.registry->Find("Menu")->IsVisible());
+  EXPECT_EQ(e.app.activeWindow, "Bild");
+}
+
+}  // namespace
+}  // namespace kel::test
