@@ -15,6 +15,7 @@
 #include "ShapeIcons.h"
 #include "WindowRegistry.h"
 #include "create/CreateFocus.h"
+#include "create/ShapePreview.h"
 #include "frmKelvari.h"
 #include "shell/DispatchSupport.h"
 
@@ -180,7 +181,23 @@ frmNeuesDreieck::frmNeuesDreieck(AppState& app, WindowRegistry& registry)
   setFixedSize(px(kWidth), px(kHeight));
   timer1_.setInterval(300);
   connect(&timer1_, &QTimer::timeout, this, &frmNeuesDreieck::Timer1Tick);
+
+  // The previews write their measure into the second panel of the main window's status bar,
+  // only in the frames where it changed; numbers take the locale's decimal sign.
+  AppState& a = this->app();
+  a.shapePreview.decimalSign = LocaleDecimalSign();
+  previousPreview_ = a.scene.drawShapePreview;
+  WindowRegistry* reg = &registry;
+  a.scene.drawShapePreview = [previous = previousPreview_, reg](AppState& s, DrawSink& sink) {
+    if (previous) previous(s, sink);
+    else DrawShapePreview(s, sink);
+    if (!s.shapePreview.panel) return;
+    if (auto* main = dynamic_cast<frmKelvari*>(reg->Find(kMainWindow)))
+      main->SetPanel(2, QString::fromStdString(*s.shapePreview.panel));
+  };
 }
+
+frmNeuesDreieck::~frmNeuesDreieck() { app().scene.drawShapePreview = previousPreview_; }
 
 ClickLabel* frmNeuesDreieck::MakeLabel(const char* name, const QString& text, int left, int top,
                                        int width, int height, bool hidden) {

@@ -9,11 +9,13 @@
 #include <QTimer>
 
 #include <array>
+#include <functional>
 
 #include "ToolWindow.h"
 #include "create/CreateFocus.h"
 #include "create/NewTriangleEffect.h"
 #include "create/NewTriangleWindow.h"
+#include "render/DrawSink.h"
 
 class QFrame;
 class QLabel;
@@ -30,6 +32,7 @@ class frmNeuesDreieck : public ToolWindow {
 
  public:
   frmNeuesDreieck(AppState& app, WindowRegistry& registry);
+  ~frmNeuesDreieck() override;
 
   void BewegeFokus() override;
   void Beschriften() override;
@@ -98,6 +101,8 @@ class frmNeuesDreieck : public ToolWindow {
   QLabel* imgFigur_ = nullptr;
   std::vector<ClickLabel*> labels_;
   QTimer timer1_;
+  // The frame's preview step as it was before this window took it over.
+  std::function<void(AppState&, DrawSink&)> previousPreview_;
   bool updating_ = false;  // controls set by the window itself run no change handling
   bool blink_ = false;
 };

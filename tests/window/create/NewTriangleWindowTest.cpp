@@ -10,6 +10,7 @@
 #include "frmNDOptionen.h"
 #include "frmNeuesDreieck.h"
 #include "frmZeichen.h"
+#include "render/DrawSink.h"
 
 namespace kel::test {
 namespace {
@@ -306,6 +307,33 @@ TEST_F(NewTriangleWindow, OptionsButtonOpensTheOptionsOrTheGlyphWindow) {
   EXPECT_FALSE(w.IsLoaded());
   EXPECT_FALSE(e.Get<frmNDOptionen>("ND-Optionen").IsLoaded());
   EXPECT_EQ(e.app.newTriangle.shape, kShapeTriangle);
+}
+
+class NoDrawing : public DrawSink {
+ public:
+  void BeginScene(std::uint32_t) override {}
+  void SetCamera(const Matrix4&, const Matrix4&, const Light&) override {}
+  void SetWorld(const Matrix4&) override {}
+  void SetMaterial(const Material&) override {}
+  void SetTexture(const std::shared_ptr<TextureHandle>&) override {}
+  void Draw(RenderList&, Primitive) override {}
+  void DrawMeshSubset(int, int) override {}
+  void DrawText(const std::string&, const ScreenRect&, std::uint32_t) override {}
+};
+
+// The preview's measure reaches the main window's second panel in the frames where it changed;
+// in the others the panel keeps what it shows.
+TEST_F(NewTriangleWindow, PreviewMeasuresGoToTheSecondStatusPanel) {
+  frmNeuesDreieck& w = Window();
+  ASSERT_TRUE(e.app.scene.drawShapePreview);
+  NoDrawing sink;
+  Send(w, 0, 0, 0);
+  PointerAt(3, 4, 0);
+  e.app.scene.drawShapePreview(e.app, sink);
+  EXPECT_EQ(e.main->Panel(2), QString::fromUtf8("Länge: 5.0000"));
+  e.main->SetPanel(2, "anders");
+  e.app.scene.drawShapePreview(e.app, sink);
+  EXPECT_EQ(e.main->Panel(2), "anders");
 }
 
 TEST_F(NewTriangleWindow, ASphereIsBuiltFromCentreAndRadius) {
