@@ -1,6 +1,5 @@
 #include "model/Geometry.h"
 
-#include <cfenv>
 #include <cmath>
 #include <limits>
 
@@ -8,17 +7,12 @@ namespace kel {
 
 namespace {
 
-// Nearest integer with halves to even, independent of the current rounding mode.
+// Nearest integer with halves to even, for the helpers that are not on a hot path; the same
+// shift as in Round4 (the program never changes the rounding mode).
 double RoundHalfEven(double v) {
-  double r = std::nearbyint(v);
-  if (std::fegetround() != FE_TONEAREST) {
-    const double f = std::floor(v);
-    const double diff = v - f;
-    if (diff < 0.5) return f;
-    if (diff > 0.5) return f + 1;
-    return std::fmod(f, 2.0) == 0 ? f : f + 1;
-  }
-  return r;
+  if (!(std::fabs(v) < 2251799813685248.0)) return v;  // 2^51: already whole, or not a number
+  constexpr double kShift = 6755399441055744.0;         // 1.5 * 2^52
+  return (v + kShift) - kShift;
 }
 
 DegreeTable MakeDegreeTable() {
