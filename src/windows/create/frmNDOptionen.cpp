@@ -46,6 +46,9 @@ constexpr Heading kHeadings[] = {{0, "Vielecke, Ringe, Sterne, Kugeln und Gitter
 frmNDOptionen::frmNDOptionen(AppState& app, WindowRegistry& registry)
     : ToolWindow(app, registry, "ND-Optionen", "frmNDOptionen") {
   auto px = [](int t) { return TwipsToPixels(t); };
+  QFont small = font();
+  small.setPointSizeF(8);
+  setFont(small);
   shape1_ = new QFrame(this);
   shape1_->setObjectName("Shape1");
   shape1_->setFrameShape(QFrame::Box);

@@ -60,6 +60,10 @@ void Ignoring(const std::function<void()>& f) {
 frmNeuesDreieck::frmNeuesDreieck(AppState& app, WindowRegistry& registry)
     : ToolWindow(app, registry, "Neues Dreieck", "frmNeuesDreieck") {
   auto px = [](int twips) { return TwipsToPixels(twips); };
+  // The strip is one inch high: a small font keeps the captions inside their buttons.
+  QFont small = font();
+  small.setPointSizeF(7);
+  setFont(small);
   auto place = [&](QWidget* w, int l, int t, int wd, int h) { w->setGeometry(px(l), px(t), px(wd), px(h)); };
 
   shape1_ = new QFrame(this);
