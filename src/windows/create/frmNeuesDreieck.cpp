@@ -236,7 +236,7 @@ void frmNeuesDreieck::Place() {
   const QScreen* s = QGuiApplication::primaryScreen();
   const QRect screen = s ? s->geometry() : QRect(0, 0, 1280, 1024);
   const int h = PixelsToTwips(height());
-  const int screenH = PixelsToTwips(screen.height()), screenW = PixelsToTwips(screen.width());
+  const int screenH = PixelsToTwips(screen.height());
   QWidget* main = registry().MainWidget();
   if (main && main->isMaximized()) {
     move(TwipsToPixels(-30),
@@ -255,7 +255,6 @@ void frmNeuesDreieck::Place() {
     const int below = PixelsToTwips(g.bottom() + 1);
     if (below + h <= screenH) top = below;
   }
-  (void)screenW;
   move(TwipsToPixels(left), TwipsToPixels(top));
 }
 
@@ -275,8 +274,9 @@ bool frmNeuesDreieck::MayFollowMouse() const {
   return app().activeWindow == kMainWindow || app().activeWindow == Name();
 }
 
-void frmNeuesDreieck::paintEvent(QPaintEvent* e) {
-  ToolWindow::paintEvent(e);
+void frmNeuesDreieck::showEvent(QShowEvent* e) {
+  ToolWindow::showEvent(e);
+  if (IsLoaded()) Beschriften();
 }
 
 bool frmNeuesDreieck::eventFilter(QObject* watched, QEvent* event) {
@@ -499,9 +499,8 @@ void frmNeuesDreieck::Timer1Tick() {
     return;
   }
   if (shape2_->isVisible()) {
-    blink_ = !blink_;
     QPalette p = shape2_->palette();
-    p.setColor(QPalette::WindowText, TableColour(blink_ ? kColourAlarm : kColourFocus));
+    p.setColor(QPalette::WindowText, TableColour(kColourAlarm));
     shape2_->setPalette(p);
   }
   const int f = FocusIndex();

@@ -69,7 +69,7 @@ class frmNeuesDreieck : public ToolWindow {
   void OnClose() override;
   void OnActivated() override;
   bool MayFollowMouse() const override;
-  void paintEvent(QPaintEvent* e) override;
+  void showEvent(QShowEvent* e) override;
   bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
@@ -104,7 +104,6 @@ class frmNeuesDreieck : public ToolWindow {
   // The frame's preview step as it was before this window took it over.
   std::function<void(AppState&, DrawSink&)> previousPreview_;
   bool updating_ = false;  // controls set by the window itself run no change handling
-  bool blink_ = false;
 };
 
 }  // namespace kel

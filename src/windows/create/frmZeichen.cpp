@@ -87,7 +87,6 @@ frmZeichen::frmZeichen(AppState& app, WindowRegistry& registry)
       QFont f("Arial", 20);
       f.setBold(true);
       text->setFont(f);
-      text->setMaxLength(1);
       connect(text, &QLineEdit::textEdited, this, [this](const QString& t) { CharacterTyped(t); });
     }
     text_[static_cast<std::size_t>(i)] = text;
