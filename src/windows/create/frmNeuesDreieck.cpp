@@ -383,10 +383,10 @@ void frmNeuesDreieck::GroupTyped() {
     return;
   }
   const std::string typed = txtGruppe_->text().toStdString();
+  // The one group that matches is chosen: the box then shows its whole name, selected.
   if (auto g = GruppeNachAnfang(a, typed)) {
     if (*g == vscroll1_->value()) GroupChanged(*g);
     else vscroll1_->setValue(*g);
-    txtGruppe_->setText(QString::fromStdString(typed));
   }
 }
 

@@ -250,6 +250,8 @@ TEST_F(NewTriangleWindow, GroupByScrollBarAndByTypedPrefix) {
   w.TxtGruppe()->setText("wandp");
   QCoreApplication::sendEvent(w.TxtGruppe(), &release);
   EXPECT_EQ(e.app.newTriangle.targetGroup, 3);
+  EXPECT_EQ(w.TxtGruppe()->text(), "Wandputz");
+  EXPECT_EQ(w.TxtGruppe()->selectedText(), "Wandputz");
   // A target group beyond the last group falls back to group 0 at the next refresh.
   e.app.newTriangle.targetGroup = 9;
   w.Beschriften();
