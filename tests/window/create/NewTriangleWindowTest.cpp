@@ -114,8 +114,10 @@ TEST_F(NewTriangleWindow, DiscardStepsBackAndThenCloses) {
   ASSERT_TRUE(w.Invoke("EckeVerwerfen"));
   EXPECT_EQ(e.app.statusText, "Ecke 2 verworfen");
   EXPECT_EQ(Box(w, 2, 0), "");
+  e.main->SetPanel(2, QString::fromUtf8("Länge: 1.0000"));
   w.Invoke("EckeVerwerfen");
   EXPECT_EQ(e.app.statusText, "Ecke 1 verworfen");
+  EXPECT_EQ(e.main->Panel(2), "") << "the preview's panel is cleared with slot 1";
   EXPECT_FALSE(IsSet(e.app.newTriangle.cornersActive));
   w.Invoke("EckeVerwerfen");
   EXPECT_FALSE(w.IsLoaded());
@@ -336,6 +338,25 @@ TEST_F(NewTriangleWindow, PreviewMeasuresGoToTheSecondStatusPanel) {
   e.main->SetPanel(2, "anders");
   e.app.scene.drawShapePreview(e.app, sink);
   EXPECT_EQ(e.main->Panel(2), "anders");
+}
+
+TEST_F(NewTriangleWindow, TooManyGridFieldsOpenTheOptionsAtTheLargerCount) {
+  frmNeuesDreieck& w = Window();
+  // Stepped down to the grid as the arrows do: the ring before it leaves a corner count.
+  w.SetValue("VScroll2", 0, kShapeRing);
+  w.SetValue("VScroll2", 0, kShapeGrid);
+  Send(w, 0, 0, 0);
+  Send(w, 1, 0, 0);
+  Send(w, 0, 0, 1);
+  e.app.newTriangle.optionValue[kOptFieldsAcross] = 64;
+  e.app.newTriangle.optionValue[kOptFieldsDown] = 30;
+  e.app.picture.triangles.resize(30001);  // 30000 triangles: 3840 more are too many
+  w.Press("cmdNeuDreieck", 3);
+  EXPECT_EQ(e.app.statusText,
+            "Zu viele Felder! Alle Dreiecke im Bild zusammen mit den Neuen wären mehr als 32700");
+  EXPECT_EQ(e.app.activeWindow, "ND-Optionen");
+  EXPECT_EQ(e.Get<frmNDOptionen>("ND-Optionen").FocusIndex(), kOptFieldsAcross);
+  EXPECT_EQ(e.app.picture.triangleCount(), 30000);
 }
 
 TEST_F(NewTriangleWindow, ASphereIsBuiltFromCentreAndRadius) {
