@@ -124,6 +124,16 @@ TEST_F(NewTriangleWindow, DiscardStepsBackAndThenCloses) {
   EXPECT_EQ(e.app.activeWindow, "Bild");
 }
 
+TEST_F(NewTriangleWindow, ARunningCutSendsTheFocusToTheStorageWindow) {
+  frmNeuesDreieck& w = Window();
+  e.app.cutBox.active = kSet;
+  w.Focus("txtXPos", 1);
+  EXPECT_FALSE(w.isVisible());
+  EXPECT_EQ(w.Invoke("AblageOderTexelZeigen"), true);
+  e.app.cutBox.active = kClear;
+  EXPECT_EQ(w.Invoke("AblageOderTexelZeigen"), false);
+}
+
 TEST_F(NewTriangleWindow, ReopeningShowsEmptyBoxes) {
   frmNeuesDreieck& w = Window();
   Send(w, 2, 0, 0);
