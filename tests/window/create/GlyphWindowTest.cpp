@@ -74,7 +74,8 @@ TEST_F(GlyphWindow, FontListAndCharacterTable) {
 
 TEST_F(GlyphWindow, TakingACharacterTracesItAndHandsOver) {
   frmZeichen& w = Window();
-  const auto found = w.Fonts()->findItems("DejaVu Sans", Qt::MatchExactly);
+  // The set-up script installs the Liberation fonts.
+  const auto found = w.Fonts()->findItems("Liberation Sans", Qt::MatchExactly);
   if (!found.isEmpty()) w.Fonts()->setCurrentItem(found.first());
   w.Row(0)->setValue('I');
   w.Press("Picture1");
