@@ -1,3 +1,4 @@
+#include <QFontDatabase>
 #include <QImage>
 #include <QLabel>
 #include <QLineEdit>
@@ -55,10 +56,9 @@ TEST_F(GlyphWindow, FontListAndCharacterTable) {
   QListWidget* fonts = w.Fonts();
   ASSERT_GT(fonts->count(), 0);
   EXPECT_EQ(fonts->currentRow(), 0);
+  EXPECT_EQ(fonts->count(), QFontDatabase::families().size()) << "every installed font";
   for (int i = 1; i < fonts->count(); ++i)
-    EXPECT_LE(fonts->item(i - 1)->text().compare(fonts->item(i)->text(), Qt::CaseInsensitive) <= 0 ||
-                  fonts->item(i - 1)->text() <= fonts->item(i)->text(),
-              true);
+    EXPECT_LE(fonts->item(i - 1)->text(), fonts->item(i)->text()) << "sorted";
   EXPECT_EQ(w.TableRow(0)->text(), "! \" # $ % & ' ( ) * + , - . / 0 ");
   EXPECT_EQ(w.TableRow(13)->text(),
             QString::fromUtf8("ñ ò ó ô õ ö ÷ ø ù ú û ü ý þ ÿ "));
