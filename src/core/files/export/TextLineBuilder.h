@@ -56,6 +56,18 @@ class TextLineBuilder {
     size_ += static_cast<std::size_t>(WriteFixed6(p, v) - p);
     return *this;
   }
+  // A number's text holds neither a comma nor anything beyond ASCII: it is copied as it is.
+  TextLineBuilder& Num(const RepeatedFixed6& number) {
+    char* p = Room(RepeatedFixed6::kBlock);
+    if (number.size() <= RepeatedFixed6::kBlock) {
+      std::memcpy(p, number.data(), RepeatedFixed6::kBlock);
+    } else {
+      p = Room(number.size());
+      std::memcpy(p, number.data(), number.size());
+    }
+    size_ += number.size();
+    return *this;
+  }
   // Ends the line with CR LF and applies the line writer to it.
   void End(Flag keepCommas = kClear);
   // Lines that went through the line writer already, appended as they are.

@@ -46,6 +46,8 @@ class RoundedComponent {
 
 XCopy BuildCopy(const Picture& p) {
   XCopy c;
+  c.triangles.reserve(static_cast<std::size_t>(p.triangleCount()));
+  c.vertices.reserve(static_cast<std::size_t>(p.vertexCount()));
   // A group is exported when a live triangle belongs to it; with current member lists that is
   // exactly the groups whose member count is above zero.
   std::vector<char> hasMembers(p.groups.size(), 0);
@@ -163,11 +165,15 @@ void WriteMesh(TextLineBuilder& x, const Picture& p, const XCopy& c, std::string
   x.End();
   x.Int(static_cast<std::int64_t>(nv)) << ";";
   x.End();
+  RepeatedFixed6 vx, vy, vz;
   for (std::size_t i = 0; i < nv; ++i) {
     const RenderVertex& v = c.vertices[i];
-    x.Num(v.x) << ";";
-    x.Num(v.y) << ";";
-    x.Num(v.z) << (i + 1 < nv ? ";," : ";;");
+    vx.Set(v.x);
+    vy.Set(v.y);
+    vz.Set(v.z);
+    x.Num(vx) << ";";
+    x.Num(vy) << ";";
+    x.Num(vz) << (i + 1 < nv ? ";," : ";;");
     x.End();
   }
   x.End();
@@ -185,11 +191,15 @@ void WriteMesh(TextLineBuilder& x, const Picture& p, const XCopy& c, std::string
     x.End();
     x.Int(static_cast<std::int64_t>(nv)) << ";";
     x.End();
+    RepeatedFixed6 nx, ny, nz;
     for (std::size_t i = 0; i < nv; ++i) {
       const RenderVertex& v = c.vertices[i];
-      x.Num(v.nx) << ";";
-      x.Num(v.ny) << ";";
-      x.Num(v.nz) << (i + 1 < nv ? ";," : ";;");
+      nx.Set(v.nx);
+      ny.Set(v.ny);
+      nz.Set(v.nz);
+      x.Num(nx) << ";";
+      x.Num(ny) << ";";
+      x.Num(nz) << (i + 1 < nv ? ";," : ";;");
       x.End();
     }
     x.End();
@@ -202,10 +212,13 @@ void WriteMesh(TextLineBuilder& x, const Picture& p, const XCopy& c, std::string
     x.End();
     x.Int(static_cast<std::int64_t>(nv)) << ";";
     x.End();
+    RepeatedFixed6 tu, tv;
     for (std::size_t i = 0; i < nv; ++i) {
       const RenderVertex& v = c.vertices[i];
-      x.Num(v.tu) << ";";
-      x.Num(v.tv) << (i + 1 < nv ? ";," : ";;");
+      tu.Set(v.tu);
+      tv.Set(v.tv);
+      x.Num(tu) << ";";
+      x.Num(tv) << (i + 1 < nv ? ";," : ";;");
       x.End();
     }
     x << "}";
