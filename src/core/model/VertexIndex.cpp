@@ -12,13 +12,17 @@ bool SamePosition(const VertexData& a, const VertexData& b) {
   return a.x == b.x && a.y == b.y && a.z == b.z;
 }
 
-bool SameKey(const Vertex& a, const Vertex& b) {
+bool SameKey(const Vertex& a, const VertexKey& b) {
   const VertexData &d = a.data, &e = b.data;
   return a.firstAtPosition == b.firstAtPosition && a.group == b.group && d.nx == e.nx &&
          d.ny == e.ny && d.nz == e.nz && d.tu == e.tu && d.tv == e.tv && SamePosition(d, e);
 }
 
-std::uint64_t HashKey(const Vertex& v) {
+bool SameKey(const Vertex& a, const Vertex& b) {
+  return SameKey(a, VertexKey{b.data, b.firstAtPosition, b.group});
+}
+
+std::uint64_t HashKey(const VertexKey& v) {
   const VertexData& d = v.data;
   using detail::HashBits;
   using detail::HashField;
@@ -31,6 +35,10 @@ std::uint64_t HashKey(const Vertex& v) {
       HashField(HashBits(d.nz), 0x1D8E4E27C47D124Full) +
       HashField(HashBits(d.tu), 0xC2B2AE3D27D4EB4Full) +
       HashField(HashBits(d.tv), 0x165667B19E3779F9ull));
+}
+
+std::uint64_t HashKey(const Vertex& v) {
+  return HashKey(VertexKey{v.data, v.firstAtPosition, v.group});
 }
 
 }  // namespace
@@ -87,7 +95,7 @@ void VertexIndex::JoinFamily(std::int32_t first, std::int32_t v) {
 }
 
 // The lowest vertex at first's position with the probe's key.
-std::int32_t VertexIndex::FindInFamily(std::int32_t first, const Vertex& probe) const {
+std::int32_t VertexIndex::FindInFamily(std::int32_t first, const VertexKey& probe) const {
   if (families_[first].size > kScanLimit)
     return keys_.Find(HashKey(probe),
                       [&](std::int32_t i) { return SameKey(p_.vertices[i], probe); });
@@ -149,7 +157,10 @@ std::int32_t VertexIndex::FirstAt(double x, double y, double z) const {
 std::int32_t VertexIndex::FindOrAddVertex(AppState& app, double& x, double& y, double& z,
                                           double& nx, double& ny, double& nz, double& tu,
                                           double& tv, std::int32_t group) {
-  const VertexData d = detail::RoundInPlace(x, y, z, nx, ny, nz, tu, tv);
+  // All eight are rounded before any is written back, so an overflow leaves the caller's
+  // values as they were.
+  const VertexData d{x_(x), y_(y), z_(z), nx_(nx), ny_(ny), nz_(nz), tu_(tu), tv_(tv)};
+  x = d.x, y = d.y, z = d.z, nx = d.nx, ny = d.ny, nz = d.nz, tu = d.tu, tv = d.tv;
   const std::uint64_t positionHash = detail::HashPosition(d.x, d.y, d.z);
   const std::int32_t first = positions_.Find(
       positionHash, [&](std::int32_t i) { return SamePosition(p_.vertices[i].data, d); });
@@ -165,11 +176,8 @@ std::int32_t VertexIndex::FindOrAddVertex(AppState& app, double& x, double& y, d
   }
 
   if (first != 0) {
-    Vertex probe;
-    probe.data = d;
-    probe.group = group;
-    probe.firstAtPosition = first;
-    if (const std::int32_t found = FindInFamily(first, probe); found != 0) return found;
+    if (const std::int32_t found = FindInFamily(first, VertexKey{d, first, group}); found != 0)
+      return found;
   }
 
   const std::int32_t v = detail::AppendVertexRecord(app, p_);
