@@ -4,24 +4,24 @@
 #include <cmath>
 #include <cstring>
 
+#include "model/IndexTable.h"
+
 namespace kel {
 
 namespace {
 
 // Exact equality of doubles, as a list search compares them: 0 and -0 are equal and a NaN
-// equals nothing. The hash adds 0.0 to fold -0 onto 0 before it takes the bits.
-template <std::size_t N>
-std::uint64_t Hash(const std::array<double, N>& v) {
-  std::uint64_t h = 0x9E3779B97F4A7C15ull;
-  for (double d : v)
-    h = std::rotl((h ^ std::bit_cast<std::uint64_t>(d + 0.0)) * 0x9E3779B97F4A7C15ull, 29);
-  // The final mix brings the high bits, where the exponents of round values differ, down to
-  // the low bits that pick the slot.
-  h ^= h >> 33;
-  h *= 0xFF51AFD7ED558CCDull;
-  h ^= h >> 33;
-  h *= 0xC4CEB9FE1A85EC53ull;
-  return h ^ (h >> 33);
+// equals nothing. The components are hashed as a sum of independent products, so that the
+// multiplications run side by side (as the vertex index does).
+inline std::uint64_t Hash(const std::array<double, 3>& v) {
+  return detail::HashPosition(v[0], v[1], v[2]);
+}
+
+inline std::uint64_t Hash(const std::array<double, 2>& v) {
+  using detail::HashBits;
+  using detail::HashField;
+  return detail::HashFinish(HashField(HashBits(v[0]), 0x9E3779B97F4A7C15ull) +
+                            HashField(HashBits(v[1]), 0xBF58476D1CE4E5B9ull));
 }
 
 template <std::size_t N>
@@ -107,7 +107,17 @@ ObjLists BuildObjLists(const Picture& p) {
   NumberedList<3> normals(lists.normals, n);
   for (std::size_t v = 1; v <= n; ++v) {
     const VertexData& d = p.vertices[v].data;
-    lists.position[v] = positions.Find({d.x, d.y, d.z});
+    // An earlier vertex with exactly this position has the one entry that equals it (entries
+    // are unequal to each other): the vertex's firstAtPosition is such a vertex unless it is
+    // stale, which the comparison tells.
+    const std::int32_t first = p.vertices[v].firstAtPosition;
+    const VertexData* f = first >= 1 && static_cast<std::size_t>(first) < v
+                              ? &p.vertices[static_cast<std::size_t>(first)].data
+                              : nullptr;
+    if (f != nullptr && f->x == d.x && f->y == d.y && f->z == d.z)
+      lists.position[v] = lists.position[static_cast<std::size_t>(first)];
+    else
+      lists.position[v] = positions.Find({d.x, d.y, d.z});
     lists.texel[v] = texels.Find({d.tu, d.tv});
     lists.normal[v] = normals.Find({d.nx, d.ny, d.nz});
   }

@@ -11,6 +11,7 @@
 #include "ObjListsLiteral.h"
 #include "TestPictures.h"
 #include "files/export/ObjLists.h"
+#include "model/ModelOps.h"
 
 namespace kel {
 namespace {
@@ -75,6 +76,38 @@ TEST(ObjLists, MatchTheLiteralSearchOnRandomPictures) {
     SCOPED_TRACE(seed);
     ExpectSameLists(BuildObjLists(p), test::BuildObjListsLiteral(p));
   }
+}
+
+// The lists follow the values alone: a firstAtPosition that is current, stale or pointing
+// anywhere (later vertices, vertices elsewhere, no vertex at all) changes nothing.
+TEST(ObjLists, DoNotDependOnFirstAtPosition) {
+  std::mt19937 rng(5);
+  const double nan = std::numeric_limits<double>::quiet_NaN();
+  const double values[] = {0.0, -0.0, 1.0, -1.0, 0.5, nan};
+  std::uniform_int_distribution<int> pick(0, 5);
+  for (int round = 0; round < 20; ++round) {
+    Picture p;
+    const int n = 40 + round * 30;
+    for (int i = 0; i < n; ++i) {
+      auto v = [&] { return values[pick(rng)]; };
+      test::AddVertex(p, {v(), v(), v(), v(), v(), v(), v(), v()}, 0);
+    }
+    std::uniform_int_distribution<std::int32_t> anyIndex(-2, n + 2);
+    for (std::int32_t v = 1; v <= n; ++v) {
+      const std::int32_t lower = std::uniform_int_distribution<std::int32_t>(1, v)(rng);
+      // Half point at a lower vertex, as a stale recount leaves them; the rest anywhere.
+      p.vertices[v].firstAtPosition = v % 2 ? lower : anyIndex(rng);
+    }
+    SCOPED_TRACE(round);
+    ExpectSameLists(BuildObjLists(p), test::BuildObjListsLiteral(p));
+  }
+  // Current ones, after a recount of a picture with triangles.
+  test::RandomPictureSpec spec;
+  spec.seed = 3;
+  spec.triangles = 400;
+  Picture p = test::MakeRandomPicture(spec);
+  Recount(p);
+  ExpectSameLists(BuildObjLists(p), test::BuildObjListsLiteral(p));
 }
 
 }  // namespace
