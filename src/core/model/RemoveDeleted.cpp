@@ -18,26 +18,24 @@ std::int32_t ProgressStep(std::int32_t count, int steps) {
   return n < 1 ? 1 : static_cast<std::int32_t>(n);
 }
 
+void Widen(Vec3d& lo, Vec3d& hi, const VertexData& d) {
+  if (d.x < lo.x) lo.x = d.x;
+  if (d.x > hi.x) hi.x = d.x;
+  if (d.y < lo.y) lo.y = d.y;
+  if (d.y > hi.y) hi.y = d.y;
+  if (d.z < lo.z) lo.z = d.z;
+  if (d.z > hi.z) hi.z = d.z;
+}
+
 // The recount of a picture that was just rebuilt vertex by vertex. Every vertex is used by the
 // triangle it was made for, its firstAtPosition and the two position counts were set as it was
 // added, and the triangles' centres were computed from the same values: of all a recount
 // derives only the picture's centre is left, the middle of the box around the first vertex at
-// each position.
-void RecountRebuilt(Picture& p) {
+// each position. The box was widened as those vertices were added, in ascending order as a
+// sweep over the vertices would take them.
+void RecountRebuilt(Picture& p, const Vec3d& lo, const Vec3d& hi) {
   p.centre = {};
   if (p.vertexCount() == 0 || p.triangleCount() == 0) return;
-  const VertexData& start = p.vertices[1].data;
-  Vec3d lo{start.x, start.y, start.z}, hi = lo;
-  for (std::int32_t v = 1; v <= p.vertexCount(); ++v) {
-    if (p.vertices[v].firstAtPosition != v) continue;
-    const VertexData& d = p.vertices[v].data;
-    if (d.x < lo.x) lo.x = d.x;
-    if (d.x > hi.x) hi.x = d.x;
-    if (d.y < lo.y) lo.y = d.y;
-    if (d.y > hi.y) hi.y = d.y;
-    if (d.z < lo.z) lo.z = d.z;
-    if (d.z > hi.z) hi.z = d.z;
-  }
   p.centre = {Round4((hi.x - lo.x) / 2 + lo.x), Round4((hi.y - lo.y) / 2 + lo.y),
               Round4((hi.z - lo.z) / 2 + lo.z)};
 }
@@ -117,6 +115,7 @@ void RemoveDeleted(AppState& app, Flag keepGroups) {
   }
 
   VertexIndex index(p, static_cast<std::size_t>(live) * 3);
+  Vec3d lo, hi;  // around the first vertex at each position
   const std::int32_t step = ProgressStep(oldTriangleCount, 90);
   int percent = 5;
   for (std::int32_t t = 1; t <= oldTriangleCount; ++t) {
@@ -131,7 +130,15 @@ void RemoveDeleted(AppState& app, Flag keepGroups) {
     std::int32_t corner[3];
     for (int k = 0; k < 3; ++k) {
       VertexData d = oldVertices[tri.corners[k]].data;
-      corner[k] = index.FindOrAddVertex(app, d.x, d.y, d.z, d.nx, d.ny, d.nz, d.tu, d.tv, group);
+      const std::int32_t before = p.vertexCount();
+      const std::int32_t v =
+          index.FindOrAddVertex(app, d.x, d.y, d.z, d.nx, d.ny, d.nz, d.tu, d.tv, group);
+      if (p.vertexCount() != before && p.vertices[v].firstAtPosition == v) {
+        const VertexData& added = p.vertices[v].data;
+        if (v == 1) lo = hi = Vec3d{added.x, added.y, added.z};
+        Widen(lo, hi, added);
+      }
+      corner[k] = v;
     }
     AddTriangle(app, corner[0], corner[1], corner[2], tri.normal.x, tri.normal.y, tri.normal.z,
                 group);
@@ -140,7 +147,7 @@ void RemoveDeleted(AppState& app, Flag keepGroups) {
   // A picture beyond the triangle limit (only a foreign file can hold one) loses triangles in
   // the rebuild, and their vertices are unused: then the full recount is needed.
   if (p.triangleCount() == live)
-    RecountRebuilt(p);
+    RecountRebuilt(p, lo, hi);
   else
     Recount(p);
   app.cursor.selectedCount = 0;
