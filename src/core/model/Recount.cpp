@@ -76,6 +76,18 @@ void Recount(Picture& p) {
       lo = hi = {d.x, d.y, d.z};
       boxStarted = true;
     }
+    // A vertex whose firstAtPosition still names a lower in-use vertex at exactly its position
+    // shares that one's first vertex, which this pass has already set; the table holds it
+    // since then. Anything else (a stale or missing firstAtPosition) asks the table.
+    const std::int32_t hint = vx.firstAtPosition;
+    if (hint >= 1 && hint < v && used[hint]) {
+      const Vertex& h = p.vertices[hint];
+      if (h.data.x == d.x && h.data.y == d.y && h.data.z == d.z) {
+        SetIfChanged(vx.firstAtPosition, h.firstAtPosition);
+        ++p.sharedPositionCount;
+        continue;
+      }
+    }
     const std::int32_t first = firsts.FindOrInsert(
         detail::HashPosition(d.x, d.y, d.z), v,
         [&](std::int32_t i) {

@@ -1,3 +1,5 @@
+#include <random>
+
 #include <gtest/gtest.h>
 
 #include "ModelFixture.h"
@@ -73,6 +75,40 @@ TEST(RecountRandom, MatchesThePairwiseReference) {
     Picture fast = MakeRandomPicture(spec);
     // Scramble the derived fields, so that both have to compute them from scratch.
     for (std::size_t v = 1; v < fast.vertices.size(); ++v) fast.vertices[v].firstAtPosition = 0;
+    Picture ref = fast;
+    Recount(fast);
+    RefRecount(ref);
+    EXPECT_EQ(PictureDifference(fast, ref), "") << "seed " << seed;
+  }
+}
+
+// A recount after edits: vertices moved onto and off other positions, triangles deleted so
+// that vertices fall out of use, first vertices pointing anywhere. What the previous recount
+// left must not leak into the result.
+TEST(RecountRandom, LeavesNothingOfTheLastRecount) {
+  for (std::uint32_t seed = 1; seed <= 20; ++seed) {
+    RandomPictureSpec spec;
+    spec.seed = seed;
+    spec.triangles = 80 + static_cast<std::int32_t>(seed) * 10;
+    spec.irregular = seed % 2 == 0;
+    spec.gridSteps = 1 + seed % 3;
+    Picture fast = MakeRandomPicture(spec);
+    Recount(fast);
+    std::mt19937 rng(seed);
+    const std::int32_t nv = fast.vertexCount(), nt = fast.triangleCount();
+    std::uniform_int_distribution<std::int32_t> anyVertex(1, nv), anyTriangle(1, nt),
+        anyIndex(-1, nv + 1);
+    for (int k = 0; k < nv / 5; ++k) {
+      Vertex& moved = fast.vertices[anyVertex(rng)];
+      const VertexData& onto = fast.vertices[anyVertex(rng)].data;
+      if (k % 2) {
+        moved.data.x = onto.x, moved.data.y = onto.y, moved.data.z = onto.z;
+      } else {
+        moved.data.x += 1;
+      }
+      fast.vertices[anyVertex(rng)].firstAtPosition = anyIndex(rng);
+    }
+    for (int k = 0; k < nt / 10; ++k) fast.triangles[anyTriangle(rng)].deleted = kSet;
     Picture ref = fast;
     Recount(fast);
     RefRecount(ref);
