@@ -163,9 +163,14 @@ std::int32_t ParsePicture(std::span<const std::uint8_t> bytes, const Material& d
   p.vertices.reserve(static_cast<std::size_t>(vertexCount) + 1);
   const std::uint8_t* at = r.Take(kVertexRecordSize * static_cast<std::size_t>(vertexCount));
   if (at == nullptr) return kBadVertex;
+  // Every index must name an existing record, deleted triangles included: the rest of the
+  // program relies on it and would read outside the arrays otherwise. The indices are checked
+  // as the records are read; a wrong one is reported once the triangles are read too.
+  bool indicesFit = true;
   for (std::int32_t v = 1; v <= vertexCount; ++v, at += kVertexRecordSize) {
     Vertex vx;
     vx.group = LittleI32(at);
+    indicesFit &= vx.group >= 0 && vx.group <= groupCount;
     vx.data = {LittleF64(at + 4),  LittleF64(at + 12), LittleF64(at + 20), LittleF64(at + 28),
                LittleF64(at + 36), LittleF64(at + 44), LittleF64(at + 52), LittleF64(at + 60)};
     vx.render = ToRenderVertex(vx.data);
@@ -187,21 +192,10 @@ std::int32_t ParsePicture(std::span<const std::uint8_t> bytes, const Material& d
     tr.corners[0] = LittleI32(at + 32);
     tr.corners[1] = LittleI32(at + 36);
     tr.corners[2] = LittleI32(at + 40);
+    indicesFit &= tr.group >= 0 && tr.group <= groupCount;
+    for (std::int32_t c : tr.corners) indicesFit &= c >= 1 && c <= vertexCount;
   }
-  if (!r.ok()) return kBadTriangle;
-
-  // Every index must name an existing record, deleted triangles included: the rest of the
-  // program relies on it and would read outside the arrays otherwise.
-  for (std::int32_t v = 1; v <= vertexCount; ++v) {
-    const std::int32_t g = p.vertices[v].group;
-    if (g < 0 || g > groupCount) return kBadTriangle;
-  }
-  for (std::int32_t t = 1; t <= triangleCount; ++t) {
-    const Triangle& tr = p.triangles[t];
-    if (tr.group < 0 || tr.group > groupCount) return kBadTriangle;
-    for (std::int32_t c : tr.corners)
-      if (c < 1 || c > vertexCount) return kBadTriangle;
-  }
+  if (!r.ok() || !indicesFit) return kBadTriangle;
 
   p.name = r.Text();
   if (p.name.empty()) p.name = kUntitled;

@@ -1,3 +1,5 @@
+#include <vector>
+
 #include "model/ModelOps.h"
 
 namespace kel {
@@ -44,16 +46,39 @@ void BuildGroupMembers(Picture& p, std::int32_t group) {
   FinishMemberList(p, g);
 }
 
-// One pass over the triangles for all groups; the same lists as rebuilding each group alone.
+// One pass over the triangles for all groups; the same lists and centres as rebuilding each
+// group alone. The boxes grow in the same order as the member lists, from the first member on.
 void BuildAllGroupMembers(Picture& p) {
   for (Group& g : p.groups) StartMemberList(p, g);
   const std::int32_t groups = p.groupCount();
+  std::vector<Vec3d> lo(p.groups.size()), hi(p.groups.size());
   for (std::int32_t t = 1; t <= p.triangleCount(); ++t) {
     const Triangle& tri = p.triangles[t];
     if (IsSet(tri.deleted) || tri.group < 0 || tri.group > groups) continue;
-    p.groups[tri.group].members.push_back(t);
+    std::vector<std::int32_t>& members = p.groups[tri.group].members;
+    const Vec3d& c = tri.centre;
+    Vec3d& l = lo[tri.group];
+    Vec3d& h = hi[tri.group];
+    if (members.empty()) {
+      l = h = c;
+    } else {
+      if (c.x < l.x) l.x = c.x;
+      if (c.x > h.x) h.x = c.x;
+      if (c.y < l.y) l.y = c.y;
+      if (c.y > h.y) h.y = c.y;
+      if (c.z < l.z) l.z = c.z;
+      if (c.z > h.z) h.z = c.z;
+    }
+    members.push_back(t);
   }
-  for (Group& g : p.groups) FinishMemberList(p, g);
+  for (std::size_t g = 0; g < p.groups.size(); ++g) {
+    Group& group = p.groups[g];
+    group.memberCount = static_cast<std::int32_t>(group.members.size());
+    group.centre = group.members.empty() ? Vec3d{}
+                                         : Vec3d{Round4((lo[g].x + hi[g].x) / 2),
+                                                 Round4((lo[g].y + hi[g].y) / 2),
+                                                 Round4((lo[g].z + hi[g].z) / 2)};
+  }
 }
 
 }  // namespace kel
