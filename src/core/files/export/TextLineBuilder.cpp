@@ -9,24 +9,13 @@ void TextLineBuilder::Grow(std::size_t n) {
   bytes_.resize(std::max(bytes_.size() * 2, size_ + n));
 }
 
-void TextLineBuilder::End(Flag keepCommas) {
-  char* p = Room(2);
-  p[0] = '\r';
-  p[1] = '\n';
-  size_ += 2;
+void TextLineBuilder::FinishLine(Flag keepCommas) {
   const std::size_t length = size_ - lineStart_;
   if (lineIsAscii_) {
-    // The line ends in CR LF, so there are never blanks to trim at its end; with no blank at
-    // its start and no comma that would change, the rules leave it as it is.
-    const bool leaveAsItIs =
-        bytes_[lineStart_] != ' ' &&
-        (IsSet(keepCommas) || firstComma_ == kNoComma || firstComma_ + 6 >= length);
-    if (!leaveAsItIs) {
-      size_ = lineStart_ + ApplyLineRules(bytes_.data() + lineStart_, length, keepCommas,
-                                          firstComma_ == kNoComma ? length : firstComma_);
-    }
+    size_ = lineStart_ + ApplyLineRules(bytes_.data() + lineStart_, length, keepCommas,
+                                        firstComma_ == kNoComma ? length : firstComma_);
   } else {
-    const std::string line(bytes_.data() + lineStart_, size_ - lineStart_);
+    const std::string line(bytes_.data() + lineStart_, length);
     std::string finished;
     WriteTextLine(finished, line, keepCommas);
     size_ = lineStart_;
@@ -36,10 +25,12 @@ void TextLineBuilder::End(Flag keepCommas) {
   lineStart_ = size_;
   firstComma_ = kNoComma;
   lineIsAscii_ = true;
-  if (sink_ && size_ >= kPiece) {
-    sink_->Write(std::string_view(bytes_.data(), size_));
-    size_ = lineStart_ = 0;
-  }
+  if (sink_ && size_ >= kPiece) Pass();
+}
+
+void TextLineBuilder::Pass() {
+  sink_->Write(std::string_view(bytes_.data(), size_));
+  size_ = lineStart_ = 0;
 }
 
 void TextLineBuilder::AppendFinished(std::string_view lines) {

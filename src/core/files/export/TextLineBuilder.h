@@ -68,8 +68,24 @@ class TextLineBuilder {
     size_ += number.size();
     return *this;
   }
-  // Ends the line with CR LF and applies the line writer to it.
-  void End(Flag keepCommas = kClear);
+  // Ends the line with CR LF and applies the line writer to it. Most lines are numbers and
+  // separators that the rules leave as they are; those end here without a call.
+  void End(Flag keepCommas = kClear) {
+    char* p = Room(2);
+    p[0] = '\r';
+    p[1] = '\n';
+    size_ += 2;
+    // The line ends in CR LF, so there are never blanks to trim at its end; with no blank at
+    // its start and no comma that would change, the rules leave it as it is.
+    if (lineIsAscii_ && bytes_[lineStart_] != ' ' &&
+        (IsSet(keepCommas) || firstComma_ == kNoComma || firstComma_ + 6 >= size_ - lineStart_)) {
+      lineStart_ = size_;
+      firstComma_ = kNoComma;
+      if (sink_ && size_ >= kPiece) Pass();
+      return;
+    }
+    FinishLine(keepCommas);
+  }
   // Lines that went through the line writer already, appended as they are.
   void AppendFinished(std::string_view lines);
 
@@ -84,6 +100,10 @@ class TextLineBuilder {
     return bytes_.data() + size_;
   }
   void Grow(std::size_t n);
+  // End for a line that the rules may change; the CR LF is already in place.
+  void FinishLine(Flag keepCommas);
+  // Hands the ended lines to the file.
+  void Pass();
 
   static constexpr std::size_t kNoComma = static_cast<std::size_t>(-1);
   static constexpr std::size_t kPiece = 256 * 1024;
