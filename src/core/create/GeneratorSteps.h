@@ -1,8 +1,8 @@
 #pragma once
 
-// What the wall-building generators (polygon, ring, star) share around their geometry: the
-// texture choices taken from the options and the groups, and the step that checks the
-// picture limit and raises the progress every few corners.
+// What the generators share around their geometry: the texture choices of the wall-building
+// shapes (polygon, ring, star), taken from the options and the groups, and the step that
+// checks the picture limit and raises the progress every few corners or fields.
 
 #include <cstdint>
 

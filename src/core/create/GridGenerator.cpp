@@ -4,8 +4,10 @@
 
 #include <string>
 
+#include "create/CreateMath.h"
 #include "create/CreateText.h"
 #include "create/GeneratorProgress.h"
+#include "create/GeneratorSteps.h"
 #include "create/Generators.h"
 #include "create/ShapeSink.h"
 #include "create/SideGroup.h"
@@ -13,19 +15,12 @@
 
 namespace kel {
 
-namespace {
-
-Vec3d Add(const Vec3d& a, const Vec3d& b) { return {a.x + b.x, a.y + b.y, a.z + b.z}; }
-Vec3d Sub(const Vec3d& a, const Vec3d& b) { return {a.x - b.x, a.y - b.y, a.z - b.z}; }
-Vec3d Mul(double k, const Vec3d& a) { return {k * a.x, k * a.y, k * a.z}; }
-bool IsZero(const Vec3d& a) { return a.x == 0 && a.y == 0 && a.z == 0; }
-
-}  // namespace
+using namespace create;
 
 Flag GitterErstellen(AppState& app, NdFocus* focus) {
   NewTriangleState& s = app.newTriangle;
   const Vec3d p1 = s.slotPosition[0], p2 = s.slotPosition[1], p3 = s.slotPosition[2];
-  const Vec3d a = Sub(p2, p1), b = Sub(p3, p1);
+  const Vec3d a = p2 - p1, b = p3 - p1;
   // Only coinciding slots are refused: three distinct slots on a line give degenerate fields,
   // which the proper-triangle test skips.
   if (IsZero(a) || IsZero(b)) {
@@ -39,7 +34,7 @@ Flag GitterErstellen(AppState& app, NdFocus* focus) {
   TakeUndoSnapshot(app);
   GeneratorProgress progress(app, "Gitter berechnen");
   const int step = RoundToEven(across * down / 100.0);
-  const Vec3d p4 = Add(p1, Add(a, b));
+  const Vec3d p4 = p1 + (a + b);
   const Vec3d n = FaceNormal(p1, p2, p3);
 
   double du = 0, dv = 0;
@@ -52,12 +47,12 @@ Flag GitterErstellen(AppState& app, NdFocus* focus) {
   const int mode = s.optionValue[kOptTopTexture];
 
   PictureSink sink(app, true);
-  int counted = 0;
+  const ShapeStep progressStep = LimitedProgressStep(sink, progress, step);
   for (int k = 0; k < across; ++k) {
     bool full = false;
     for (int l = 0; l < down; ++l) {
-      const Vec3d o = Add(Mul(k, a), Mul(l, b));
-      ShapeCorner q1{Add(p1, o)}, q2{Add(p2, o)}, q3{Add(p3, o)}, q4{Add(p4, o)};
+      const Vec3d o = k * a + l * b;
+      ShapeCorner q1{p1 + o}, q2{p2 + o}, q3{p3 + o}, q4{p4 + o};
       double u0 = k * du, u1 = (k + 1) * du, v0 = l * dv, v1 = (l + 1) * dv;
       switch (mode) {
         case 1: u0 = 0, u1 = 1, v0 = 0, v1 = 1; break;
@@ -75,13 +70,9 @@ Flag GitterErstellen(AppState& app, NdFocus* focus) {
       const std::int32_t e3 = sink.Vertex(q3, nn, g), e4 = sink.Vertex(q4, nn, g);
       sink.Triangle(e1, e2, e3, nn, g);
       sink.Triangle(e4, e3, e2, nn, g);
-      if (++counted >= step) {
-        if (sink.LastTriangle() > kGridTriangleLimit - 1) {
-          full = true;
-          break;
-        }
-        progress.Raise();
-        counted = 0;
+      if (!progressStep()) {
+        full = true;
+        break;
       }
     }
     if (full) break;
