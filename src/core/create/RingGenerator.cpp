@@ -75,7 +75,7 @@ Flag RingErstellen(AppState& app, NdFocus* focus) {
   if (in.points == 4 || h != 0) {
     const int option = s.optionValue[kOptSideGroup];
     if (option == 1) {
-      if (app.picture.groupCount() <= 510) {
+      if (RoomForSideGroups(app)) {
         in.innerGroup = CreateSideGroup(app, g, "_S1");
         in.outerGroup = in.points == 4 ? CreateSideGroup(app, g, "_S2") : in.innerGroup;
       }

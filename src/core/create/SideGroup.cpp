@@ -11,8 +11,9 @@ std::int32_t CheckedTargetGroup(AppState& app) {
   return g;
 }
 
+bool RoomForSideGroups(const AppState& app) { return app.picture.groupCount() <= 510; }
+
 std::int32_t CreateSideGroup(AppState& app, std::int32_t topGroup, const std::string& suffix) {
-  if (app.picture.groupCount() > 510) return topGroup;
   const Group& top = app.picture.groups[topGroup];
   app.groupTemplate = top;
   app.groupTemplate.members.clear();
@@ -25,7 +26,7 @@ std::int32_t CreateSideGroup(AppState& app, std::int32_t topGroup, const std::st
 std::int32_t SideGroupFor(AppState& app, std::int32_t topGroup, const std::string& suffix) {
   const int option = app.newTriangle.optionValue[kOptSideGroup];
   if (option == 0) return topGroup;
-  if (option == 1) return CreateSideGroup(app, topGroup, suffix);
+  if (option == 1) return RoomForSideGroups(app) ? CreateSideGroup(app, topGroup, suffix) : topGroup;
   const std::int32_t g = option - 2;
   return g <= app.picture.groupCount() ? g : topGroup;
 }

@@ -15,7 +15,11 @@ std::int32_t CheckedTargetGroup(AppState& app);
 // group with the suffix (the top group's material and texture; the top group itself when more
 // than 510 groups exist), n >= 2 group n - 2.
 std::int32_t SideGroupFor(AppState& app, std::int32_t topGroup, const std::string& suffix);
-// A new side group named after the top group with the suffix.
+// New side groups are made only while at most 510 groups exist; a shape that needs two asks
+// once, before the first, so that both or neither are made.
+bool RoomForSideGroups(const AppState& app);
+// A new side group named after the top group with the suffix (the top group itself when the
+// picture has no room for another group).
 std::int32_t CreateSideGroup(AppState& app, std::int32_t topGroup, const std::string& suffix);
 // After a shape with option 2 "erstellen": the option names the group used, so that the next
 // shape takes it again.

@@ -129,5 +129,28 @@ TEST_F(RingTest, CreatingSideGroupsNamesBothWallsAndTheOptionNamesTheFirst) {
   EXPECT_EQ(InGroup(3), 16);
 }
 
+// The room for new side groups is judged once, before the first is made: with 510 groups both
+// walls still get their own group, with 511 neither does.
+TEST_F(RingTest, TheGroupLimitDecidesForBothSideGroupsAtOnce) {
+  for (const int before : {510, 511}) {
+    NewPicture(app);
+    while (app.picture.groupCount() < before) AddGroup(app);
+    app.newTriangle.targetGroup = 0;
+    app.newTriangle.optionValue[kOptSideGroup] = 1;
+    Slots(kShapeRing, {{0, 0, 0}, {1, 1, 0}, {2, 1, 0}});
+    Pointer({2, 0, 0});
+    ASSERT_EQ(RingErstellen(app), kSet) << before;
+    if (before == 510) {
+      ASSERT_EQ(app.picture.groupCount(), 512);
+      EXPECT_EQ(InGroup(511), 16);
+      EXPECT_EQ(InGroup(512), 16);
+      EXPECT_EQ(app.picture.groups[512].name, app.picture.groups[0].name + "_S2");
+    } else {
+      EXPECT_EQ(app.picture.groupCount(), 511);
+      EXPECT_EQ(InGroup(0), 64);
+    }
+  }
+}
+
 }  // namespace
 }  // namespace kel::test
