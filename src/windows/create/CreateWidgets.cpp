@@ -3,6 +3,8 @@
 #include <QLocale>
 #include <QMouseEvent>
 
+#include <cmath>
+
 #include "create/CreateText.h"
 
 namespace kel {
@@ -42,7 +44,8 @@ std::optional<double> ParseNumber(const QString& text) {
   if (sign != '.') t.replace(sign, '.');
   bool ok = false;
   const double v = QLocale::c().toDouble(t, &ok);
-  if (!ok) return std::nullopt;
+  // The conversion also reads "inf" and "nan", which are no coordinates.
+  if (!ok || !std::isfinite(v)) return std::nullopt;
   return v;
 }
 

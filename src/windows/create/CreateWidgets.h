@@ -31,7 +31,7 @@ std::optional<PadDirection> HatDirection(int hat);
 char LocaleDecimalSign();
 // "0.0000" with the locale's decimal sign.
 QString FourDecimals(double v);
-// A typed number, with a point or the locale's decimal sign; none for anything else.
+// A typed finite number, with a point or the locale's decimal sign; none for anything else.
 std::optional<double> ParseNumber(const QString& text);
 
 }  // namespace kel

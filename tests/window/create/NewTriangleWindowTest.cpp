@@ -156,10 +156,13 @@ TEST_F(NewTriangleWindow, TypedCoordinatesChangeOnlyFilledSlots) {
   EXPECT_FLOAT_EQ(e.app.newTriangle.slotRender[0].y, 2.5f);
   EXPECT_EQ(y1->text(), "2.5000");
 
-  y1->setText("abc");
-  QCoreApplication::sendEvent(y1, &enter);
-  EXPECT_EQ(y1->text(), "");
-  EXPECT_DOUBLE_EQ(e.app.newTriangle.slotPosition[0].y, 2.5);
+  // Words the number conversion would read as infinite or not-a-number are no numbers.
+  for (const char* text : {"abc", "inf", "-inf", "nan"}) {
+    y1->setText(text);
+    QCoreApplication::sendEvent(y1, &enter);
+    EXPECT_EQ(y1->text(), "") << text;
+    EXPECT_DOUBLE_EQ(e.app.newTriangle.slotPosition[0].y, 2.5) << text;
+  }
 
   QLineEdit* x2 = w.Coordinate(2, 0);
   x2->setText("7");
