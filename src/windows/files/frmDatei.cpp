@@ -50,11 +50,15 @@ std::string Trimmed(const std::string& s) {
   return s.substr(a, s.find_last_not_of(' ') - a + 1);
 }
 
-// The last picture's name comes from the settings file: one that could reach outside the
-// picture folder counts as no name.
+// Names from the settings file or from a picture file may hold anything; one of them that
+// could reach outside its folder is never made into a path.
+bool LeadsOutOfFolder(const std::string& n) {
+  return n.find('/') != std::string::npos || n.find('\\') != std::string::npos ||
+         n.find("..") != std::string::npos;
+}
+
 bool IsNoName(const std::string& n) {
-  return n.empty() || n == kNoFile || n == kUntitled || n.find('/') != std::string::npos ||
-         n.find('\\') != std::string::npos || n.find("..") != std::string::npos;
+  return n.empty() || n == kNoFile || n == kUntitled || LeadsOutOfFolder(n);
 }
 
 // Enter in the name box confirms it.
@@ -324,8 +328,10 @@ void frmDatei::ExportX() {
   if (p.fileName != kNoFile && !p.fileName.empty()) {
     target = Trimmed(p.fileName) + ".X";
     if (IsSet(FileHasContent(folder / target)))
-      target = (p.name != p.fileName && CharCount(p.name) > 3) ? p.name + ".X" : "Unbenannt.X";
-  } else if (CharCount(p.name) < 4) {
+      target = (p.name != p.fileName && CharCount(p.name) > 3 && !LeadsOutOfFolder(p.name))
+                   ? p.name + ".X"
+                   : "Unbenannt.X";
+  } else if (CharCount(p.name) < 4 || LeadsOutOfFolder(p.name)) {
     target = "Unbenannt.X";
   } else {
     target = p.name + ".X";

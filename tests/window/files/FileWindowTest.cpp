@@ -185,6 +185,9 @@ TEST_F(FileWindow, XExportGoesToTheNameWhenTheFileNameIsTaken) {
       {"Turm", "Haus", true, "Turm.X"},
       {"Ab", "Haus", true, "Unbenannt.X"},
       {"Ab", "(keine)", false, "Unbenannt.X"},
+      // A name read from a picture file never leads out of the mesh folder.
+      {"../Fremd", "Haus", true, "Unbenannt.X"},
+      {"../Fremd", "(keine)", false, "Unbenannt.X"},
   };
   for (const auto& r : rows) {
     SCOPED_TRACE(r.target);
@@ -199,6 +202,7 @@ TEST_F(FileWindow, XExportGoesToTheNameWhenTheFileNameIsTaken) {
     Open().Press("cmdDatei", 4);
     EXPECT_TRUE(fs::exists(x / r.target));
     EXPECT_EQ(e.app.statusText, (x / r.target).string() + " gespeichert");
+    EXPECT_FALSE(fs::exists(x.parent_path() / "Fremd.X"));
   }
   Open().Press("cmdDatei", 4);
   EXPECT_EQ(e.app.statusText,
