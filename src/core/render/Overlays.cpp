@@ -13,8 +13,10 @@ RenderVertex P(double x, double y, double z, float tu = 0, float tv = 0) {
 }
 
 std::string TwoDecimals(double v, char separator) {
-  char buf[64];
+  // Room for the largest double written out in full: 309 digits, sign, separator, decimals.
+  char buf[320];
   const auto r = std::to_chars(buf, buf + sizeof buf, v, std::chars_format::fixed, 2);
+  if (r.ec != std::errc()) return {};
   std::string s(buf, r.ptr);
   for (char& c : s)
     if (c == '.') c = separator;

@@ -215,6 +215,15 @@ TEST(Overlays, CoordinateDigitsLayout) {
   EXPECT_FLOAT_EQ(z0.tv, 0.5f);
 }
 
+TEST(Overlays, CoordinateDigitsOfAHugeTypedValueShowEveryDigit) {
+  // A coordinate typed as 1 and 69 zeros: 70 digits, the separator and two decimals.
+  RenderList list;
+  BuildCoordinateDigits({1e69, 0, 0}, 48, ',', list);
+  ASSERT_EQ(list.count, (73 + 4 + 4) * 12);
+  const float firstDigit = static_cast<float>(0.0755 + 0.08433333 - 0.008);
+  EXPECT_FLOAT_EQ(list.vertices[72 * 12].tu, firstDigit) << "the leading 1 stands last";
+}
+
 TEST(Overlays, HighlightOfATriangleOutsideThePictureIsEmpty) {
   Picture p = ThreeTriangles();
   RenderList list;
