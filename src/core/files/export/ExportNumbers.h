@@ -7,6 +7,7 @@
 #include <bit>
 #include <cstddef>
 #include <cstdint>
+#include <cstring>
 #include <string>
 
 namespace kel {
@@ -19,30 +20,33 @@ inline constexpr std::size_t kMaxNumberChars = 320;
 char* WriteFixed6(char* p, double value);
 char* WriteInteger(char* p, std::int64_t value);
 
-// The six-decimal text of the last single-precision value it was given, written anew only when
-// the value changes: in a run of vertices the corners of one triangle mostly share their normal
-// and often a coordinate, so most values repeat the one before.
+// WriteFixed6 for a run of single-precision values that keeps the text of the last one: in a
+// run of vertices the corners of one triangle mostly share their normal and often a
+// coordinate, so most values repeat the one before and are copied instead of written anew.
 class RepeatedFixed6 {
  public:
-  // Room for the longest single-precision value, and a tail so that a short text can be copied
-  // as one block of kBlock bytes.
-  static constexpr std::size_t kBlock = 16;
-
-  void Set(float value) {
+  // Writes the text of value at p (with room for kMaxNumberChars) and returns its end.
+  char* Write(char* p, float value) {
     const std::uint32_t bits = std::bit_cast<std::uint32_t>(value);
-    if (valid_ && bits == in_) return;
+    if (valid_ && bits == in_ && size_ <= kBlock) {
+      std::memcpy(p, text_, kBlock);  // one block: a call of memcpy costs more than the copy
+      return p + size_;
+    }
+    char* end = WriteFixed6(p, value);
     in_ = bits;
     valid_ = true;
-    size_ = static_cast<std::size_t>(WriteFixed6(text_, value) - text_);
+    size_ = static_cast<std::size_t>(end - p);
+    std::memcpy(text_, p, size_);
+    return end;
   }
-  const char* data() const { return text_; }
-  std::size_t size() const { return size_; }
 
  private:
+  static constexpr std::size_t kBlock = 16;
+
   std::uint32_t in_ = 0;
   bool valid_ = false;
   std::size_t size_ = 0;
-  char text_[64] = {};
+  char text_[64] = {};  // the longest single-precision value and more
 };
 
 void AppendFixed6(std::string& out, double value);

@@ -56,17 +56,19 @@ class TextLineBuilder {
     size_ += static_cast<std::size_t>(WriteFixed6(p, v) - p);
     return *this;
   }
-  // A number's text holds neither a comma nor anything beyond ASCII: it is copied as it is.
-  TextLineBuilder& Num(const RepeatedFixed6& number) {
-    char* p = Room(RepeatedFixed6::kBlock);
-    if (number.size() <= RepeatedFixed6::kBlock) {
-      std::memcpy(p, number.data(), RepeatedFixed6::kBlock);
-    } else {
-      p = Room(number.size());
-      std::memcpy(p, number.data(), number.size());
-    }
-    size_ += number.size();
-    return *this;
+  // A whole line written by `write` straight into the buffer: write(p) gets room for `most`
+  // bytes at p and returns the end of what it wrote. Only for lines of numbers and separators
+  // that the line rules leave as they are (End's quick case): ASCII, no blank at the start,
+  // and no comma that would turn into a point. Keeps the write position out of memory for the
+  // whole line.
+  template <class Write>
+  void PlainLine(std::size_t most, Write&& write) {
+    char* end = write(Room(most + 2));
+    end[0] = '\r';
+    end[1] = '\n';
+    size_ = static_cast<std::size_t>(end + 2 - bytes_.data());
+    lineStart_ = size_;
+    if (sink_ && size_ >= kPiece) Pass();
   }
   // Ends the line with CR LF and applies the line writer to it. Most lines are numbers and
   // separators that the rules leave as they are; those end here without a call.

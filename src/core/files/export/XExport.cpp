@@ -140,13 +140,21 @@ std::string FaceLines(const Picture& p, const XCopy& c) {
   TextLineBuilder x(n * 30 + 16);
   x.Int(static_cast<std::int64_t>(n)) << ";";
   x.End();
+  // Lines "3;a,b,c;," whose commas stay, and "3;a,b,c;;" for the last.
   for (std::size_t i = 0; i < n; ++i) {
     const Triangle& t = p.triangles[c.triangles[i]];
-    x << "3;";
-    x.Int(c.vertexNumber[t.corners[0]]) << ",";
-    x.Int(c.vertexNumber[t.corners[1]]) << ",";
-    x.Int(c.vertexNumber[t.corners[2]]) << (i + 1 < n ? ";," : ";;");
-    x.End(kSet);
+    x.PlainLine(3 * kMaxNumberChars + 6, [&](char* q) {
+      *q++ = '3';
+      *q++ = ';';
+      q = WriteInteger(q, c.vertexNumber[t.corners[0]]);
+      *q++ = ',';
+      q = WriteInteger(q, c.vertexNumber[t.corners[1]]);
+      *q++ = ',';
+      q = WriteInteger(q, c.vertexNumber[t.corners[2]]);
+      *q++ = ';';
+      *q++ = i + 1 < n ? ',' : ';';
+      return q;
+    });
   }
   return x.Take();
 }
@@ -165,16 +173,20 @@ void WriteMesh(TextLineBuilder& x, const Picture& p, const XCopy& c, std::string
   x.End();
   x.Int(static_cast<std::int64_t>(nv)) << ";";
   x.End();
+  // Lines "x;y;z;," and, for the last, "x;y;z;;": the rules leave them as they are.
   RepeatedFixed6 vx, vy, vz;
   for (std::size_t i = 0; i < nv; ++i) {
     const RenderVertex& v = c.vertices[i];
-    vx.Set(v.x);
-    vy.Set(v.y);
-    vz.Set(v.z);
-    x.Num(vx) << ";";
-    x.Num(vy) << ";";
-    x.Num(vz) << (i + 1 < nv ? ";," : ";;");
-    x.End();
+    x.PlainLine(3 * kMaxNumberChars + 4, [&](char* p) {
+      p = vx.Write(p, v.x);
+      *p++ = ';';
+      p = vy.Write(p, v.y);
+      *p++ = ';';
+      p = vz.Write(p, v.z);
+      *p++ = ';';
+      *p++ = i + 1 < nv ? ',' : ';';
+      return p;
+    });
   }
   x.End();
   const std::string faces = FaceLines(p, c);
@@ -194,13 +206,16 @@ void WriteMesh(TextLineBuilder& x, const Picture& p, const XCopy& c, std::string
     RepeatedFixed6 nx, ny, nz;
     for (std::size_t i = 0; i < nv; ++i) {
       const RenderVertex& v = c.vertices[i];
-      nx.Set(v.nx);
-      ny.Set(v.ny);
-      nz.Set(v.nz);
-      x.Num(nx) << ";";
-      x.Num(ny) << ";";
-      x.Num(nz) << (i + 1 < nv ? ";," : ";;");
-      x.End();
+      x.PlainLine(3 * kMaxNumberChars + 4, [&](char* p) {
+        p = nx.Write(p, v.nx);
+        *p++ = ';';
+        p = ny.Write(p, v.ny);
+        *p++ = ';';
+        p = nz.Write(p, v.nz);
+        *p++ = ';';
+        *p++ = i + 1 < nv ? ',' : ';';
+        return p;
+      });
     }
     x.End();
     x.AppendFinished(faces);
@@ -215,11 +230,14 @@ void WriteMesh(TextLineBuilder& x, const Picture& p, const XCopy& c, std::string
     RepeatedFixed6 tu, tv;
     for (std::size_t i = 0; i < nv; ++i) {
       const RenderVertex& v = c.vertices[i];
-      tu.Set(v.tu);
-      tv.Set(v.tv);
-      x.Num(tu) << ";";
-      x.Num(tv) << (i + 1 < nv ? ";," : ";;");
-      x.End();
+      x.PlainLine(2 * kMaxNumberChars + 3, [&](char* p) {
+        p = tu.Write(p, v.tu);
+        *p++ = ';';
+        p = tv.Write(p, v.tv);
+        *p++ = ';';
+        *p++ = i + 1 < nv ? ',' : ';';
+        return p;
+      });
     }
     x << "}";
     x.End();
@@ -232,8 +250,11 @@ void WriteMesh(TextLineBuilder& x, const Picture& p, const XCopy& c, std::string
     x.Int(static_cast<std::int64_t>(nv) - c.duplicates) << ";";
     x.End();
     for (std::size_t i = 0; i < nv; ++i) {
-      x.Int(c.firstAtPosition[i]) << (i + 1 < nv ? "," : ";");
-      x.End(kSet);
+      x.PlainLine(kMaxNumberChars + 1, [&](char* q) {
+        q = WriteInteger(q, c.firstAtPosition[i]);
+        *q++ = i + 1 < nv ? ',' : ';';
+        return q;
+      });
     }
     x << "}";
     x.End();
@@ -247,9 +268,18 @@ void WriteMesh(TextLineBuilder& x, const Picture& p, const XCopy& c, std::string
   x.End();
   x.Int(static_cast<std::int64_t>(nt)) << ";";
   x.End();
+  // Lines "g," and "g;;" for the last.
   for (std::size_t i = 0; i < nt; ++i) {
-    x.Int(c.groupNumber[p.triangles[c.triangles[i]].group]) << (i + 1 < nt ? "," : ";;");
-    x.End();
+    x.PlainLine(kMaxNumberChars + 2, [&](char* q) {
+      q = WriteInteger(q, c.groupNumber[p.triangles[c.triangles[i]].group]);
+      if (i + 1 < nt) {
+        *q++ = ',';
+      } else {
+        *q++ = ';';
+        *q++ = ';';
+      }
+      return q;
+    });
   }
   for (std::size_t i = 0; i < c.groups.size(); ++i) {
     x << "{" << GroupTag(static_cast<std::int32_t>(i)) << "}";
