@@ -340,10 +340,7 @@ void frmNeuesDreieck::ControlFocused(int focus) {
 
 void frmNeuesDreieck::ShapeChanged(int value) {
   FormWaehlen(app(), value);
-  cmd_[3]->setText(QString::fromUtf8(ShapeCaption(value).data(), static_cast<int>(ShapeCaption(value).size())));
-  Label1()->setText(QString::fromStdString(std::string(ShapeCornerLabel(value))).replace(' ', '\n').replace("Ecke\n", "Ecke "));
-  ShowShapeIcon();
-  Beschriften();
+  Beschriften();  // the shape button's caption, the corner label and the icon follow the shape
 }
 
 void frmNeuesDreieck::ShowShapeIcon() {
