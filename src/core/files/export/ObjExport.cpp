@@ -109,27 +109,41 @@ void WriteObj(TextLineBuilder& t, const Picture& p, const ObjLists& lists,
   t.End(kSet);
   t.End(kClear);
 
+  // The value lines hold numbers and blanks only, which the line rules leave as they are.
   // The file's up axis is y where the picture's is z: y and z change places.
   for (const auto& v : lists.positions) {
-    t << "v ";
-    t.Num(v[0]) << " ";
-    t.Num(v[2]) << " ";
-    t.Num(v[1]);
-    t.End(kClear);
+    t.PlainLine(3 * kMaxNumberChars + 4, [&](char* q) {
+      *q++ = 'v';
+      *q++ = ' ';
+      q = WriteFixed6(q, v[0]);
+      *q++ = ' ';
+      q = WriteFixed6(q, v[2]);
+      *q++ = ' ';
+      return WriteFixed6(q, v[1]);
+    });
   }
   // Both texture axes run the other way in the file.
   for (const auto& v : lists.texels) {
-    t << "vt ";
-    t.Num(1 - v[0]) << " ";
-    t.Num(1 - v[1]);
-    t.End(kClear);
+    t.PlainLine(2 * kMaxNumberChars + 4, [&](char* q) {
+      *q++ = 'v';
+      *q++ = 't';
+      *q++ = ' ';
+      q = WriteFixed6(q, 1 - v[0]);
+      *q++ = ' ';
+      return WriteFixed6(q, 1 - v[1]);
+    });
   }
   for (const auto& v : lists.normals) {
-    t << "vn ";
-    t.Num(v[0]) << " ";
-    t.Num(v[2]) << " ";
-    t.Num(v[1]);
-    t.End(kClear);
+    t.PlainLine(3 * kMaxNumberChars + 5, [&](char* q) {
+      *q++ = 'v';
+      *q++ = 'n';
+      *q++ = ' ';
+      q = WriteFixed6(q, v[0]);
+      *q++ = ' ';
+      q = WriteFixed6(q, v[2]);
+      *q++ = ' ';
+      return WriteFixed6(q, v[1]);
+    });
   }
 
   std::int32_t k = 0;
@@ -143,24 +157,23 @@ void WriteObj(TextLineBuilder& t, const Picture& p, const ObjLists& lists,
     t << "usemtl " << Numbered("Material", k);
     t.End(kSet);
     t.End(kClear);
+    // Face lines hold numbers, blanks and slashes only.
     for (std::int32_t m = 0; m < group.memberCount; ++m) {
       const Triangle& tri = p.triangles[group.members[m]];
-      t << "f";
-      // Corners 1, 3, 2: exchanging y and z mirrors the mesh, so the winding turns round too.
-      for (int c : {0, 2, 1}) {
-        const std::int32_t v = tri.corners[c];
-        t << " ";
-        t.Int(lists.position[v]);
-        if (textured) {
-          t << "/";
-          t.Int(lists.texel[v]);
-          t << "/";
-        } else {
-          t << "//";
+      t.PlainLine(9 * kMaxNumberChars + 16, [&](char* q) {
+        *q++ = 'f';
+        // Corners 1, 3, 2: exchanging y and z mirrors the mesh, so the winding turns round too.
+        for (int c : {0, 2, 1}) {
+          const std::int32_t v = tri.corners[c];
+          *q++ = ' ';
+          q = WriteInteger(q, lists.position[v]);
+          *q++ = '/';
+          if (textured) q = WriteInteger(q, lists.texel[v]);
+          *q++ = '/';
+          q = WriteInteger(q, lists.normal[v]);
         }
-        t.Int(lists.normal[v]);
-      }
-      t.End(kSet);
+        return q;
+      });
     }
   }
   t.End(kClear);
