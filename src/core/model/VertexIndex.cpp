@@ -180,9 +180,8 @@ std::int32_t VertexIndex::FindOrAddVertex(AppState& app, double& x, double& y, d
       return found;
   }
 
-  const std::int32_t v = detail::AppendVertexRecord(app, p_);
+  const std::int32_t v = detail::AppendFilledVertexRecord(app, p_, d, group, first);
   if (v == 0) return p_.vertexCount();
-  detail::FillVertexRecord(p_, v, d, group, first != 0 ? first : v);
   nextAtPosition_.push_back(0);
   families_.emplace_back();
   if (first == 0)

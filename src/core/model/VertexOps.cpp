@@ -30,9 +30,9 @@ std::int32_t AppendVertexRecord(AppState& app, Picture& p) {
   return p.vertexCount();
 }
 
-void FillVertexRecord(Picture& p, std::int32_t v, const VertexData& d, std::int32_t group,
-                      std::int32_t first) {
-  Vertex& vx = p.vertices[v];
+namespace {
+
+void SetFreshVertex(Vertex& vx, const VertexData& d, std::int32_t group, std::int32_t first) {
   vx.checked = kClear;
   vx.selected = kClear;
   vx.inUse = kSet;
@@ -40,12 +40,41 @@ void FillVertexRecord(Picture& p, std::int32_t v, const VertexData& d, std::int3
   vx.render = ToRenderVertex(d);
   vx.group = group;
   vx.firstAtPosition = first;
+}
+
+void CountFreshVertex(Picture& p, std::int32_t v, std::int32_t group, std::int32_t first) {
   if (first == v)
     ++p.positionCount;
   else
     ++p.sharedPositionCount;
   p.sceneDirty = kSet;
   if (group >= 0 && group <= p.groupCount()) p.groups[group].dirty = kSet;
+}
+
+}  // namespace
+
+std::int32_t AppendFilledVertexRecord(AppState& app, Picture& p, const VertexData& d,
+                                      std::int32_t group, std::int32_t first) {
+  Vertex vx;
+  try {
+    if (p.vertexCount() == std::numeric_limits<std::int32_t>::max()) throw std::bad_alloc();
+    const std::int32_t v = p.vertexCount() + 1;
+    SetFreshVertex(vx, d, group, first != 0 ? first : v);
+    p.vertices.push_back(vx);
+  } catch (const std::bad_alloc&) {
+    SetStatus(app, "Kein Platz mehr!");
+    app.reporter->Beep();
+    return 0;
+  }
+  const std::int32_t v = p.vertexCount();
+  CountFreshVertex(p, v, group, vx.firstAtPosition);
+  return v;
+}
+
+void FillVertexRecord(Picture& p, std::int32_t v, const VertexData& d, std::int32_t group,
+                      std::int32_t first) {
+  SetFreshVertex(p.vertices[v], d, group, first);
+  CountFreshVertex(p, v, group, first);
 }
 
 }  // namespace detail
