@@ -72,26 +72,21 @@ std::string WriteXMesh(const std::string& meshName, const std::vector<XMaterial>
     for (std::size_t i = 0; i < count; ++i) out += "  " + item(i) + (i + 1 < count ? ",\n" : ";\n");
     return out;
   };
+  const auto point = [](const Point3& p) { return Num(p.x) + ";" + Num(p.y) + ";" + Num(p.z) + ";"; };
+  // Corner i of the file's vertex list is corner i % 3 of triangle i / 3, for the positions as
+  // for the normals.
+  const auto face = [](std::size_t i) {
+    return "3;" + std::to_string(3 * i) + "," + std::to_string(3 * i + 1) + "," +
+           std::to_string(3 * i + 2) + ";";
+  };
   s += "Mesh " + meshName + " {\n  " + std::to_string(3 * n) + ";\n";
-  s += list([&](std::size_t i) {
-    const Point3& p = triangles[i / 3].corners[i % 3];
-    return Num(p.x) + ";" + Num(p.y) + ";" + Num(p.z) + ";";
-  }, 3 * n);
+  s += list([&](std::size_t i) { return point(triangles[i / 3].corners[i % 3]); }, 3 * n);
   s += "  " + std::to_string(n) + ";\n";
-  s += list([&](std::size_t i) {
-    return "3;" + std::to_string(3 * i) + "," + std::to_string(3 * i + 1) + "," +
-           std::to_string(3 * i + 2) + ";";
-  }, n);
+  s += list(face, n);
   s += "\n  MeshNormals {\n  " + std::to_string(3 * n) + ";\n";
-  s += list([&](std::size_t i) {
-    const Point3& p = triangles[i / 3].normal;
-    return Num(p.x) + ";" + Num(p.y) + ";" + Num(p.z) + ";";
-  }, 3 * n);
+  s += list([&](std::size_t i) { return point(triangles[i / 3].normal); }, 3 * n);
   s += "  " + std::to_string(n) + ";\n";
-  s += list([&](std::size_t i) {
-    return "3;" + std::to_string(3 * i) + "," + std::to_string(3 * i + 1) + "," +
-           std::to_string(3 * i + 2) + ";";
-  }, n);
+  s += list(face, n);
   s += "  }\n\n  MeshTextureCoords {\n  " + std::to_string(3 * n) + ";\n";
   s += list([&](std::size_t i) {
     const XTriangle& t = triangles[i / 3];
