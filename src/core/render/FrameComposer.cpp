@@ -204,6 +204,13 @@ void DrawTextureWall(AppState& app, DrawSink& sink) {
 
 }  // namespace
 
+void UpdateViewTransforms(AppState& app) {
+  app.camera.view = LookAtLH(app.camera.eye, app.pointer.renderPosition, app.shell.upVector);
+  const int divisor = app.view.fovDivisor > 0 ? app.view.fovDivisor : 4;
+  app.view.projection = PerspectiveFovLH(3.141592f / static_cast<float>(divisor), 1, 0.1f,
+                                         app.view.farPlane > 0.1f ? app.view.farPlane : 768);
+}
+
 void ComposeFrame(AppState& app, DrawSink& sink, int& step) {
   Picture& picture = app.picture;
   RenderScene& scene = app.scene;
@@ -212,10 +219,7 @@ void ComposeFrame(AppState& app, DrawSink& sink, int& step) {
 
   if (IsSet(picture.sceneDirty)) RebuildEdgeList(picture, scene.edgeList);
 
-  app.camera.view = LookAtLH(app.camera.eye, app.pointer.renderPosition, app.shell.upVector);
-  const int divisor = app.view.fovDivisor > 0 ? app.view.fovDivisor : 4;
-  app.view.projection = PerspectiveFovLH(3.141592f / static_cast<float>(divisor), 1, 0.1f,
-                                         app.view.farPlane > 0.1f ? app.view.farPlane : 768);
+  UpdateViewTransforms(app);
 
   step = 1;
   sink.BeginScene(static_cast<std::uint32_t>(app.view.colours[kColourBackground]));

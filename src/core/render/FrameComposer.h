@@ -10,6 +10,10 @@ namespace kel {
 struct AppState;
 class DrawSink;
 
+// The frame's view (look-at from the camera to the pointer) and projection (the field of view
+// and far plane of the view settings) into app.camera.view and app.view.projection.
+void UpdateViewTransforms(AppState& app);
+
 // step counts the frame's progress for the error box (1..13 here); when a DrawFailure escapes,
 // step holds the number the frame had reached. Failures of the grid labels, the coordinate
 // digits and the piece are handled inside, as those parts of the frame define.

@@ -19,7 +19,6 @@
 #include "render/FrameStatus.h"
 #include "render/GroupLists.h"
 #include "render/GuideGeometry.h"
-#include "render/Matrices.h"
 
 namespace kel {
 
@@ -81,9 +80,7 @@ bool Renderer::InitDevice(AppState& app) {
   }
   if (!s.view && !s.device.SetOffscreenTarget(s.offscreenWidth, s.offscreenHeight)) return false;
 
-  const int divisor = app.view.fovDivisor > 0 ? app.view.fovDivisor : 4;
-  app.view.projection = PerspectiveFovLH(3.141592f / static_cast<float>(divisor), 1, 0.1f, app.view.farPlane);
-  app.camera.view = LookAtLH(app.camera.eye, app.pointer.renderPosition, app.shell.upVector);
+  UpdateViewTransforms(app);
 
   const QString point = QLocale().decimalPoint();
   if (point.size() == 1 && point[0].unicode() < 128) app.frame.decimalSeparator = static_cast<char>(point[0].unicode());
