@@ -372,7 +372,8 @@ void frmKelvari::MouseOverView(QMouseEvent* e) {
     MouseDrag(app_, m);
   } else if (isMaximized() && registry_) {
     auto* menu = dynamic_cast<QWidget*>(registry_->Find("Menu"));
-    if (menu && pos.y() < menu->height() / 15.0) behaviour_->ShowMenu(*this);
+    // A strip as high as the menu: its height in twips over fifteen twips to the pixel.
+    if (menu && pos.y() < menu->height()) behaviour_->ShowMenu(*this);
   }
   lastMouse_ = pos;
 }

@@ -4,6 +4,7 @@
 #include <QGuiApplication>
 #include <QLabel>
 #include <QLocale>
+#include <QMouseEvent>
 #include <QPushButton>
 #include <QScreen>
 
@@ -279,6 +280,27 @@ TEST(MainWindow, MinimisingPausesAndHidesRestoringShowsAgain) {
   EXPECT_TRUE(IsSet(e.app.view.windowActive));
   EXPECT_TRUE(e.registry->Find("Menu")->IsVisible());
   EXPECT_EQ(e.app.activeWindow, "Bild");
+}
+
+TEST(MainWindow, MaximisedTheMenuComesBackWhenTheMouseEntersAStripAsHighAsTheMenu) {
+  EditorWindows e;
+  e.main->setWindowState(Qt::WindowMaximized);
+  QApplication::processEvents();
+  ASSERT_TRUE(e.main->isMaximized());
+  frmMenu& menu = e.Get<frmMenu>("Menu");
+  const int h = menu.height();
+  ASSERT_GT(h, 15);
+  menu.Hide();
+  e.main->ViewWidget()->setMouseTracking(true);  // as the renderer's view window reports moves
+  auto moveTo = [&](int y) {
+    QMouseEvent m(QEvent::MouseMove, QPointF(100, y), QPointF(100, y), Qt::NoButton, Qt::NoButton,
+                  Qt::NoModifier);
+    QApplication::sendEvent(e.main->ViewWidget(), &m);
+  };
+  moveTo(h + 10);
+  EXPECT_FALSE(menu.IsVisible());
+  moveTo(h / 2);
+  EXPECT_TRUE(menu.IsVisible());
 }
 
 }  // namespace
