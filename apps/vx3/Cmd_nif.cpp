@@ -76,9 +76,7 @@ int RunNif(const std::vector<std::string>& args) {
       return Fail("die Gruppe \"" + g +
                   "\" steht für die Kollision nicht zur Wahl (nur untexturierte Gruppen mit "
                   "Dreiecken)");
-    for (std::int32_t k = 0; k <= s.picture.groupCount(); ++k)
-      if (s.picture.groups[static_cast<std::size_t>(k)].name == g)
-        s.marks[static_cast<std::size_t>(k)].collision = kSet;
+    nif::MarkCollision(s, g, kSet);
   }
 
   const nif::CollisionMode m = mode == "gruppen" ? nif::CollisionMode::kByGroups

@@ -102,6 +102,13 @@ std::int32_t FindGroupByName(const Picture& p, const std::string& name) {
   return -1;
 }
 
+void MarkCollision(ConverterState& s, const std::string& name, Flag ticked) {
+  const Picture& p = s.picture;
+  for (std::int32_t g = 0; g <= p.groupCount(); ++g)
+    if (p.groups[static_cast<std::size_t>(g)].name == name)
+      s.marks[static_cast<std::size_t>(g)].collision = ticked;
+}
+
 std::string GroupInfoText(const ConverterState& s, std::int32_t g, bool collisionByGroups,
                           char32_t decimalSign) {
   const Group& gr = s.picture.groups[static_cast<std::size_t>(g)];

@@ -31,4 +31,8 @@ std::string GroupInfoText(const ConverterState& s, std::int32_t g, bool collisio
 // The first group 0..groupCount whose name is exactly name, or -1.
 std::int32_t FindGroupByName(const Picture& p, const std::string& name);
 
+// Every group whose name is exactly name gets the collision mark ticked (several groups may
+// share a name, and all of them follow the one entry of the collision list).
+void MarkCollision(ConverterState& s, const std::string& name, Flag ticked);
+
 }  // namespace kel::nif

@@ -333,14 +333,10 @@ void Form1::Option1_Click(int) {
 
 void Form1::List1_Click() {
   if (!List1->currentItem()) return;
-  Picture& p = state_.picture;
   for (int i = 0; i < List1->count(); ++i) {
     const QListWidgetItem* item = List1->item(i);
-    const std::string name = item->text().toStdString();
-    const Flag ticked = ToFlag(item->checkState() == Qt::Checked);
-    for (std::int32_t g = 0; g <= p.groupCount(); ++g)
-      if (p.groups[static_cast<std::size_t>(g)].name == name)
-        state_.marks[static_cast<std::size_t>(g)].collision = ticked;
+    nif::MarkCollision(state_, item->text().toStdString(),
+                       ToFlag(item->checkState() == Qt::Checked));
   }
   Combo1_Click();
 }

@@ -185,5 +185,21 @@ TEST(GroupInfoText, ShowsCollisionOnlyInTheModeByGroups) {
   EXPECT_EQ(FindGroupByName(s.picture, "kiste"), -1);
 }
 
+TEST(MarkCollision, ReachesEveryGroupOfTheNameAndNoOther) {
+  TestPicture tp;
+  tp.groups.push_back({"Block"});
+  tp.groups.push_back({"Wand"});
+  tp.groups.push_back({"Block"});
+  ConverterState s = Loaded(tp);
+  MarkCollision(s, "Block", kSet);
+  EXPECT_EQ(s.marks[1].collision, kSet);
+  EXPECT_EQ(s.marks[2].collision, kClear);
+  EXPECT_EQ(s.marks[3].collision, kSet);
+  MarkCollision(s, "Block", kClear);
+  EXPECT_EQ(s.marks[3].collision, kClear);
+  MarkCollision(s, "block", kSet);  // names match exactly
+  EXPECT_EQ(s.marks[1].collision, kClear);
+}
+
 }  // namespace
 }  // namespace kel::nif
