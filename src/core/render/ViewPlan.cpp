@@ -127,9 +127,12 @@ std::array<int, 6> PointerSubsetMaterials(const AppState& app) {
     return own;
   }
   if (w == "Rechner") {
-    const int axis = ((in.calculatorFocus % 3) + 3) % 3;
-    faded[static_cast<std::size_t>(SubsetOfAxis(axis, -1))] = kPointerMaterial;
-    faded[static_cast<std::size_t>(SubsetOfAxis(axis, 1))] = kPointerMaterial;
+    // The nine fields edit x, y, z in turn; the buttons after them edit no axis.
+    if (in.calculatorFocus >= 0 && in.calculatorFocus <= 8) {
+      const int axis = in.calculatorFocus % 3;
+      faded[static_cast<std::size_t>(SubsetOfAxis(axis, -1))] = kPointerMaterial;
+      faded[static_cast<std::size_t>(SubsetOfAxis(axis, 1))] = kPointerMaterial;
+    }
     return faded;
   }
   if (w == "Ablage") {

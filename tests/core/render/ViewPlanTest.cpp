@@ -123,6 +123,8 @@ TEST(PointerPlan, SubsetMaterials) {
   app.activeWindow = "Rechner";
   app.frameInputs.calculatorFocus = 7;  // y
   EXPECT_EQ(PointerSubsetMaterials(app), (std::array<int, 6>{P, 8, 9, P, 11, 12}));
+  app.frameInputs.calculatorFocus = 9;  // a button: no axis is edited
+  EXPECT_EQ(PointerSubsetMaterials(app), faded);
   app.activeWindow = "Ablage";
   app.frameInputs.storageDirection = 5;  // subset 4
   EXPECT_EQ(PointerSubsetMaterials(app), (std::array<int, 6>{7, 8, 9, 10, 5, 12}));
