@@ -18,7 +18,8 @@ namespace kel {
 void BuildBoxEdges(const Vec3d& lower, const Vec3d& upper, RenderList& list);
 
 // The cut box as three lists of 12 vertices (y faces, x faces, z faces), each face listed
-// so that it shows from outside the box.
+// so that it shows from inside the box: from outside only the far walls are drawn, and what
+// lies in the box stays in view.
 void BuildCutBoxFaces(const CutBox& box, std::array<RenderList, 3>& faces);
 
 // The three edges of triangle t as six vertices; empty when t is not a triangle of the picture.
