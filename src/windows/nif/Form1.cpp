@@ -175,9 +175,11 @@ Form1::Form1(std::filesystem::path programFolder, QWidget* parent)
 
   // A click on the file list reads the chosen file; so does choosing another entry with the
   // keys. A press that changes the entry is followed by its release, which does the reading.
+  // The list makes its first entry current without choosing it when it takes the focus; that
+  // reads nothing.
   File1->viewport()->installEventFilter(this);
   connect(File1, &QListWidget::currentRowChanged, this, [this](int) {
-    if (!file1MouseDown_) File1_Click();
+    if (!file1MouseDown_ && ChosenFile()) File1_Click();
   });
   connect(Combo1, &QComboBox::currentIndexChanged, this, [this](int) { Combo1_Click(); });
   connect(Check1, &QCheckBox::clicked, this, [this] { Check1_Click(); });
@@ -228,6 +230,11 @@ void Form1::FocusOn(nif::FocusTarget target) {
   }
 }
 
+QListWidgetItem* Form1::ChosenFile() const {
+  QListWidgetItem* entry = File1->currentItem();
+  return entry && entry->isSelected() ? entry : nullptr;
+}
+
 void Form1::RefillFileList() {
   const QSignalBlocker block(File1);
   File1->clear();
@@ -266,7 +273,7 @@ void Form1::File1_Click() {
     end_();
     return;
   }
-  QListWidgetItem* entry = File1->currentItem();
+  const QListWidgetItem* entry = ChosenFile();
   if (!entry) return;
 
   state_.pictureReady = kClear;

@@ -20,6 +20,7 @@ class QGroupBox;
 class QLabel;
 class QLineEdit;
 class QListWidget;
+class QListWidgetItem;
 class QPushButton;
 class QRadioButton;
 
@@ -69,6 +70,7 @@ class Form1 : public QWidget {
   void ShowMessage(const nif::Message& m, QMessageBox::Icon icon = QMessageBox::NoIcon);
   void FocusOn(nif::FocusTarget target);
   void RefillFileList();
+  QListWidgetItem* ChosenFile() const;  // the current entry when it is also selected
 
   std::filesystem::path programFolder_;
   nif::ConverterState state_;

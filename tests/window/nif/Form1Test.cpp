@@ -373,6 +373,33 @@ TEST_F(Form1Test, SaveAndTheOverwriteQuestion) {
   EXPECT_EQ(std::filesystem::file_size(path), bytes.size());
 }
 
+
+// The file list takes the focus when the window is shown; that alone must not read a file.
+TEST_F(Form1Test, ShowingTheWindowReadsNoFileUntilOneIsChosen) {
+  TestPicture other = TwoGroups();
+  other.name = "Andere";
+  AddPicture("Andere.Vx3", other.Bytes());
+  AddPicture("Zwei.Vx3", TwoGroups().Bytes());
+  Open();
+  auto* hint = Get<QLabel>("Label2");
+  const QString before = hint->text();
+  form->show();
+  form->activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(form.get()));
+  auto* list = Get<QListWidget>("File1");
+  list->setFocus(Qt::TabFocusReason);
+  QApplication::processEvents();
+  EXPECT_EQ(hint->text(), before);
+  EXPECT_FALSE(Get<QPushButton>("Command2")->isEnabled());
+  EXPECT_TRUE(Get<QLineEdit>("txtMeshName")->text().isEmpty());
+
+  // Choosing with the keys reads the entry that becomes chosen.
+  QTest::keyClick(list, Qt::Key_Down);
+  EXPECT_EQ(hint->text(), "Bild 'Zwei' geladen\nGruppen:2\nDreiecke:2\nVertizen:7");
+  EXPECT_TRUE(Get<QPushButton>("Command2")->isEnabled());
+  EXPECT_TRUE(boxes.empty());
+}
+
 TEST_F(Form1Test, BeendenEndsAtOnce) {
   Open();
   Click("Command1");
