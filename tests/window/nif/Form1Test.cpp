@@ -373,7 +373,6 @@ TEST_F(Form1Test, SaveAndTheOverwriteQuestion) {
   EXPECT_EQ(std::filesystem::file_size(path), bytes.size());
 }
 
-
 // The file list takes the focus when the window is shown; that alone must not read a file.
 TEST_F(Form1Test, ShowingTheWindowReadsNoFileUntilOneIsChosen) {
   TestPicture other = TwoGroups();
