@@ -384,7 +384,9 @@ TEST(DispatchTable, EachRowPressesOrFocusesItsControl) {
     dir.log.clear();
     c.handler(app);
     EXPECT_TRUE(InOrder(dir.log, c.expected)) << Joined(dir.log);
-    if (c.status) EXPECT_EQ(app.statusText, c.status);
+    if (c.status) {
+      EXPECT_EQ(app.statusText, c.status);
+    }
   }
 }
 
