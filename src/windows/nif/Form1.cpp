@@ -72,6 +72,7 @@ Form1::Form1(std::filesystem::path programFolder, QWidget* parent)
   box_ = [this](const Box& b) {
     QMessageBox m(b.icon, b.title, b.text,
                   b.okCancel ? QMessageBox::Ok | QMessageBox::Cancel : QMessageBox::Ok, this);
+    m.setTextFormat(Qt::PlainText);  // the texts carry paths and names from the files
     return static_cast<QMessageBox::StandardButton>(m.exec());
   };
   end_ = [this] {
@@ -84,6 +85,8 @@ Form1::Form1(std::filesystem::path programFolder, QWidget* parent)
     l->setObjectName(QString::fromLatin1(name));
     l->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     l->setWordWrap(true);
+    // File, picture, group and texture names are shown as they are, never read as markup.
+    l->setTextFormat(Qt::PlainText);
     return l;
   };
   auto list = [](QWidget* owner, const char* name) {

@@ -251,6 +251,18 @@ TEST_F(Form1Test, ReadingFillsTheListsAndTheGroupInformation) {
             "Radius:    1,118033\nTextur:    (keine)");
 }
 
+// Names from the files are shown as written, even when they look like markup.
+TEST_F(Form1Test, NamesThatLookLikeMarkupAreShownAsText) {
+  TestPicture tp = TwoGroups();
+  tp.name = "<b>Fett</b>";
+  AddPicture("Fett.Vx3", tp.Bytes());
+  Open();
+  Choose("Fett.Vx3");
+  for (const char* name : {"Label2", "Label4"})
+    EXPECT_EQ(Get<QLabel>(name)->textFormat(), Qt::PlainText) << name;
+  EXPECT_TRUE(Get<QLabel>("Label2")->text().startsWith("Bild '<b>Fett</b>' geladen"));
+}
+
 TEST_F(Form1Test, CollisionChoices) {
   AddPicture("Zwei.Vx3", TwoGroups(true).Bytes());
   TestPicture texturedOnly;
