@@ -64,20 +64,36 @@ XCopy BuildCopy(const Picture& p) {
     c.groups.push_back(g);
   }
   c.vertexNumber.assign(p.vertices.size(), -1);
+  c.firstAtPosition.reserve(static_cast<std::size_t>(p.vertexCount()));
   RoundedComponent x, y, z, nx, ny, nz, tu, tv;
+  // A first vertex at a position is never above the vertex (after a recount), so its number
+  // is known in the same pass; only a picture that says otherwise takes a second pass.
+  bool firstsAhead = false;
   for (std::int32_t v = 1; v <= p.vertexCount(); ++v) {
-    if (!IsSet(p.vertices[v].inUse)) continue;
-    c.vertexNumber[v] = static_cast<std::int32_t>(c.vertices.size());
-    const RenderVertex& r = p.vertices[v].render;
+    const Vertex& vx = p.vertices[v];
+    if (!IsSet(vx.inUse)) continue;
+    const std::int32_t number = static_cast<std::int32_t>(c.vertices.size());
+    c.vertexNumber[v] = number;
+    const RenderVertex& r = vx.render;
     c.vertices.push_back(
         MakeRenderVertex(x(r.x), y(r.y), z(r.z), nx(r.nx), ny(r.ny), nz(r.nz), tu(r.tu), tv(r.tv)));
+    if (vx.firstAtPosition > v) {
+      firstsAhead = true;
+    } else if (!firstsAhead) {
+      const std::int32_t first = c.vertexNumber[vx.firstAtPosition];
+      c.firstAtPosition.push_back(first);
+      if (first != number) ++c.duplicates;
+    }
   }
-  c.firstAtPosition.reserve(c.vertices.size());
-  for (std::int32_t v = 1; v <= p.vertexCount(); ++v) {
-    if (c.vertexNumber[v] < 0) continue;
-    const std::int32_t first = c.vertexNumber[p.vertices[v].firstAtPosition];
-    c.firstAtPosition.push_back(first);
-    if (first != c.vertexNumber[v]) ++c.duplicates;
+  if (firstsAhead) {
+    c.firstAtPosition.clear();
+    c.duplicates = 0;
+    for (std::int32_t v = 1; v <= p.vertexCount(); ++v) {
+      if (c.vertexNumber[v] < 0) continue;
+      const std::int32_t first = c.vertexNumber[p.vertices[v].firstAtPosition];
+      c.firstAtPosition.push_back(first);
+      if (first != c.vertexNumber[v]) ++c.duplicates;
+    }
   }
   return c;
 }
