@@ -9,6 +9,7 @@
 #include <string>
 
 #include "LiteralFileForms.h"
+#include "ReferenceModel.h"
 #include "TempFolder.h"
 #include "TestPictures.h"
 #include "files/PictureFile.h"
@@ -55,7 +56,7 @@ void SavePictureLiteral(benchmark::State& s) {
   AppState app;
   Prepare(app, s.range(0));
   for (auto _ : s) {
-    LiteralRecount(app.picture);
+    test::RefRecount(app.picture);
     if (!LiteralWritePicture(app.picture, LiteralFile())) s.SkipWithError("Schreiben");
   }
 }
@@ -75,7 +76,7 @@ void LoadPictureLiteral(benchmark::State& s) {
   for (auto _ : s) {
     Picture p;
     if (!LiteralReadPicture(LiteralFile(), p)) s.SkipWithError("Lesen");
-    LiteralRecount(p);
+    test::RefRecount(p);
     LiteralBuildAllGroupMembers(p);
     app.picture = std::move(p);
   }

@@ -49,55 +49,6 @@ ColourValue GetColour(std::ifstream& f) {
 
 }  // namespace
 
-void LiteralRecount(Picture& p) {
-  p.positionCount = 0;
-  p.sharedPositionCount = 0;
-  p.centre = {};
-  if (p.vertexCount() == 0 || p.triangleCount() == 0) return;
-  for (std::int32_t v = 1; v <= p.vertexCount(); ++v) p.vertices[v].inUse = kClear;
-  for (std::int32_t t = 1; t <= p.triangleCount(); ++t) {
-    Triangle& tr = p.triangles[t];
-    if (IsSet(tr.deleted)) continue;
-    Vec3d sum;
-    for (std::int32_t c : tr.corners) {
-      Vertex& v = p.vertices[c];
-      v.inUse = kSet;
-      sum.x += v.data.x;
-      sum.y += v.data.y;
-      sum.z += v.data.z;
-    }
-    tr.centre = {sum.x / 3, sum.y / 3, sum.z / 3};
-  }
-  std::vector<bool> assigned(p.vertices.size(), false);
-  Vec3d lo, hi;
-  bool first = true;
-  for (std::int32_t j = 1; j <= p.vertexCount(); ++j) {
-    Vertex& vj = p.vertices[j];
-    if (!IsSet(vj.inUse) || assigned[j]) continue;
-    const VertexData& d = vj.data;
-    if (first) {
-      lo = hi = {d.x, d.y, d.z};
-      first = false;
-    }
-    lo = {std::min(lo.x, d.x), std::min(lo.y, d.y), std::min(lo.z, d.z)};
-    hi = {std::max(hi.x, d.x), std::max(hi.y, d.y), std::max(hi.z, d.z)};
-    vj.firstAtPosition = j;
-    assigned[j] = true;
-    ++p.positionCount;
-    for (std::int32_t k = j + 1; k <= p.vertexCount(); ++k) {
-      Vertex& vk = p.vertices[k];
-      if (!IsSet(vk.inUse) || assigned[k]) continue;
-      if (vk.data.x == d.x && vk.data.y == d.y && vk.data.z == d.z) {
-        vk.firstAtPosition = j;
-        assigned[k] = true;
-        ++p.sharedPositionCount;
-      }
-    }
-  }
-  p.centre = {Round4((hi.x - lo.x) / 2 + lo.x), Round4((hi.y - lo.y) / 2 + lo.y),
-              Round4((hi.z - lo.z) / 2 + lo.z)};
-}
-
 void LiteralBuildAllGroupMembers(Picture& p) {
   for (std::int32_t g = 0; g <= p.groupCount(); ++g) {
     Group& gr = p.groups[g];

@@ -1,8 +1,8 @@
 #pragma once
 
-// The literal forms the fast file operations are measured against: the recount and member lists
-// as pairwise scans, the file written and read one value at a time, the picture copied one field
-// at a time.
+// The literal forms the fast file operations are measured against (the pairwise recount is the
+// tests' reference): the member lists as one scan per group, the file written and read one
+// value at a time, the picture copied one field at a time.
 
 #include <filesystem>
 
@@ -10,7 +10,6 @@
 
 namespace kel::bench {
 
-void LiteralRecount(Picture& p);
 void LiteralBuildAllGroupMembers(Picture& p);
 // Writes the layout value by value through a file stream; false on failure.
 bool LiteralWritePicture(const Picture& p, const std::filesystem::path& file);

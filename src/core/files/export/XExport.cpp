@@ -1,5 +1,6 @@
 #include "files/export/XExport.h"
 
+#include <array>
 #include <bit>
 #include <cstdint>
 #include <string>
@@ -175,6 +176,21 @@ std::string FaceLines(const Picture& p, const XCopy& c) {
   return x.Take();
 }
 
+// One line of a vertex list: the values separated by ";", then ";," or, for the last line,
+// ";;". The line rules leave such a line as it is, so it goes straight into the buffer.
+template <std::size_t N>
+void WriteValueLine(TextLineBuilder& x, std::array<RepeatedFixed6, N>& columns,
+                    const std::array<float, N>& values, bool last) {
+  x.PlainLine(N * (kMaxNumberChars + 1) + 1, [&](char* out) {
+    for (std::size_t k = 0; k < N; ++k) {
+      out = columns[k].Write(out, values[k]);
+      *out++ = ';';
+    }
+    *out++ = last ? ';' : ',';
+    return out;
+  });
+}
+
 void WriteMesh(TextLineBuilder& x, const Picture& p, const XCopy& c, std::string_view meshName) {
   x << "xof 0302txt 0064\r\nHeader {\r\n 1;\r\n 0;\r\n 1;\r\n}\r\n";
   x.End();
@@ -190,19 +206,10 @@ void WriteMesh(TextLineBuilder& x, const Picture& p, const XCopy& c, std::string
   x.Int(static_cast<std::int64_t>(nv)) << ";";
   x.End();
   // Lines "x;y;z;," and, for the last, "x;y;z;;": the rules leave them as they are.
-  RepeatedFixed6 vx, vy, vz;
+  std::array<RepeatedFixed6, 3> positions;
   for (std::size_t i = 0; i < nv; ++i) {
     const RenderVertex& v = c.vertices[i];
-    x.PlainLine(3 * kMaxNumberChars + 4, [&](char* p) {
-      p = vx.Write(p, v.x);
-      *p++ = ';';
-      p = vy.Write(p, v.y);
-      *p++ = ';';
-      p = vz.Write(p, v.z);
-      *p++ = ';';
-      *p++ = i + 1 < nv ? ',' : ';';
-      return p;
-    });
+    WriteValueLine<3>(x, positions, {v.x, v.y, v.z}, i + 1 == nv);
   }
   x.End();
   const std::string faces = FaceLines(p, c);
@@ -219,19 +226,10 @@ void WriteMesh(TextLineBuilder& x, const Picture& p, const XCopy& c, std::string
     x.End();
     x.Int(static_cast<std::int64_t>(nv)) << ";";
     x.End();
-    RepeatedFixed6 nx, ny, nz;
+    std::array<RepeatedFixed6, 3> normals;
     for (std::size_t i = 0; i < nv; ++i) {
       const RenderVertex& v = c.vertices[i];
-      x.PlainLine(3 * kMaxNumberChars + 4, [&](char* p) {
-        p = nx.Write(p, v.nx);
-        *p++ = ';';
-        p = ny.Write(p, v.ny);
-        *p++ = ';';
-        p = nz.Write(p, v.nz);
-        *p++ = ';';
-        *p++ = i + 1 < nv ? ',' : ';';
-        return p;
-      });
+      WriteValueLine<3>(x, normals, {v.nx, v.ny, v.nz}, i + 1 == nv);
     }
     x.End();
     x.AppendFinished(faces);
@@ -243,17 +241,10 @@ void WriteMesh(TextLineBuilder& x, const Picture& p, const XCopy& c, std::string
     x.End();
     x.Int(static_cast<std::int64_t>(nv)) << ";";
     x.End();
-    RepeatedFixed6 tu, tv;
+    std::array<RepeatedFixed6, 2> texels;
     for (std::size_t i = 0; i < nv; ++i) {
       const RenderVertex& v = c.vertices[i];
-      x.PlainLine(2 * kMaxNumberChars + 3, [&](char* p) {
-        p = tu.Write(p, v.tu);
-        *p++ = ';';
-        p = tv.Write(p, v.tv);
-        *p++ = ';';
-        *p++ = i + 1 < nv ? ',' : ';';
-        return p;
-      });
+      WriteValueLine<2>(x, texels, {v.tu, v.tv}, i + 1 == nv);
     }
     x << "}";
     x.End();
