@@ -4,5 +4,5 @@ add_executable(bench_files
   ${CMAKE_CURRENT_LIST_DIR}/files/BenchFiles.cpp
   ${CMAKE_CURRENT_LIST_DIR}/files/LiteralFileForms.cpp
 )
-target_link_libraries(bench_files PRIVATE kelvari_files kelvari_test_support benchmark::benchmark)
+target_link_libraries(bench_files PRIVATE kelvari_files kelvari_test_support kelvari_bench_common)
 set_target_properties(bench_files PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/bench)

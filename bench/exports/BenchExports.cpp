@@ -10,6 +10,7 @@
 #include <map>
 #include <string>
 
+#include "BenchTimings.h"
 #include "ObjListsLiteral.h"
 #include "ReferenceModel.h"
 #include "TempFolder.h"
@@ -159,48 +160,24 @@ BENCHMARK(ObjListsLiteral)
     ->Iterations(2)
     ->Unit(benchmark::kMillisecond);
 
-// Prints the runs as usual and keeps their times for the closing table.
-class RatioReporter : public benchmark::ConsoleReporter {
- public:
-  void ReportRuns(const std::vector<Run>& runs) override {
-    ConsoleReporter::ReportRuns(runs);
-    for (const Run& r : runs)
-      if (r.run_type == Run::RT_Iteration && r.iterations > 0)
-        ms_[r.benchmark_name()] = r.real_accumulated_time * 1000.0 / r.iterations;
+// The closing table: fast and literal forms and the two goals.
+void Summary(const TimingReporter& t) {
+  std::printf("\n%-14s %10s %10s %11s %15s %11s %9s\n", "Export", "4096 [ms]", "8192 [ms]",
+              "32766 [ms]", "wörtl./schnell", "32766/8192", "Ziel");
+  for (const char* op : {"ExportX", "ExportObj", "ObjCompaction", "ObjLists"}) {
+    const double tiny = t.Ms(op, "", kTiny), small = t.Ms(op, "", kSmall),
+                 full = t.Ms(op, "", kFull);
+    const double literal = t.Ms(op, "Literal", kTiny);
+    const bool goal = full <= 20.0 && full <= 5 * small;
+    std::printf("%-14s %10.3f %10.3f %11.3f %14.1fx %10.2fx %9s\n", op, tiny, small, full,
+                tiny > 0 ? literal / tiny : 0.0, small > 0 ? full / small : 0.0,
+                goal ? "erreicht" : "VERFEHLT");
   }
-
-  void Summary() const {
-    std::printf("\n%-14s %10s %10s %11s %15s %11s %9s\n", "Export", "4096 [ms]", "8192 [ms]",
-                "32766 [ms]", "wörtl./schnell", "32766/8192", "Ziel");
-    for (const char* op : {"ExportX", "ExportObj", "ObjCompaction", "ObjLists"}) {
-      const double tiny = Get(op, "", kTiny), small = Get(op, "", kSmall),
-                   full = Get(op, "", kFull);
-      const double literal = Get(op, "Literal", kTiny);
-      const bool goal = full <= 20.0 && full <= 5 * small;
-      std::printf("%-14s %10.3f %10.3f %11.3f %14.1fx %10.2fx %9s\n", op, tiny, small, full,
-                  tiny > 0 ? literal / tiny : 0.0, small > 0 ? full / small : 0.0,
-                  goal ? "erreicht" : "VERFEHLT");
-    }
-  }
-
- private:
-  double Get(const std::string& op, const char* suffix, std::int64_t n) const {
-    auto it = ms_.find(op + suffix + "/" + std::to_string(n));
-    if (it == ms_.end()) it = ms_.find(op + suffix + "/" + std::to_string(n) + "/iterations:3");
-    if (it == ms_.end()) it = ms_.find(op + suffix + "/" + std::to_string(n) + "/iterations:2");
-    return it == ms_.end() ? 0 : it->second;
-  }
-  std::map<std::string, double> ms_;
-};
+}
 
 }  // namespace
 }  // namespace kel::bench
 
 int main(int argc, char** argv) {
-  benchmark::Initialize(&argc, argv);
-  kel::bench::RatioReporter reporter;
-  benchmark::RunSpecifiedBenchmarks(&reporter);
-  reporter.Summary();
-  benchmark::Shutdown();
-  return 0;
+  return kel::bench::RunWithSummary(argc, argv, kel::bench::Summary);
 }

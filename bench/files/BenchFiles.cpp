@@ -8,6 +8,7 @@
 #include <map>
 #include <string>
 
+#include "BenchTimings.h"
 #include "LiteralFileForms.h"
 #include "ReferenceModel.h"
 #include "TempFolder.h"
@@ -132,50 +133,22 @@ KEL_BENCH(TakeUndoSnapshotLiteral);
 KEL_BENCH(RestoreUndoSnapshot);
 KEL_BENCH(RestoreUndoSnapshotLiteral);
 
-// Prints the runs as usual and keeps their times for the closing table.
-class RatioReporter : public benchmark::ConsoleReporter {
- public:
-  void ReportRuns(const std::vector<Run>& runs) override {
-    ConsoleReporter::ReportRuns(runs);
-    for (const Run& r : runs)
-      if (r.run_type == Run::RT_Iteration && r.iterations > 0)
-        ms_[BaseName(r.benchmark_name())] = r.real_accumulated_time * 1000.0 / r.iterations;
+// The closing table: fast and literal forms and the two goals.
+void Summary(const TimingReporter& t) {
+  std::printf("\n%-22s %12s %12s %10s %10s %9s\n", "Operation", "8192 [ms]", "32766 [ms]",
+              "wörtl./schnell", "32766/8192", "Ziel");
+  for (const char* op : {"SavePicture", "LoadPicture", "TakeUndoSnapshot", "RestoreUndoSnapshot"}) {
+    const double small = t.Ms(op, "", kSmall), full = t.Ms(op, "", kFull);
+    const double literal = t.Ms(op, "Literal", kFull);
+    const bool goal = full <= 20.0 && full <= 5 * small;
+    std::printf("%-22s %12.3f %12.3f %13.1fx %9.2fx %9s\n", op, small, full, literal / full,
+                full / small, goal ? "erreicht" : "VERFEHLT");
   }
-
-  void Summary() const {
-    std::printf("\n%-22s %12s %12s %10s %10s %9s\n", "Operation", "8192 [ms]", "32766 [ms]",
-                "wörtl./schnell", "32766/8192", "Ziel");
-    for (const char* op :
-         {"SavePicture", "LoadPicture", "TakeUndoSnapshot", "RestoreUndoSnapshot"}) {
-      const double small = Get(op, "", kSmall), full = Get(op, "", kFull);
-      const double literal = Get(op, "Literal", kFull);
-      const bool goal = full <= 20.0 && full <= 5 * small;
-      std::printf("%-22s %12.3f %12.3f %13.1fx %9.2fx %9s\n", op, small, full, literal / full,
-                  full / small, goal ? "erreicht" : "VERFEHLT");
-    }
-  }
-
- private:
-  // "Op/32766/iterations:2" -> "Op/32766"
-  static std::string BaseName(const std::string& name) {
-    const auto at = name.find("/iterations:");
-    return at == std::string::npos ? name : name.substr(0, at);
-  }
-  double Get(const std::string& op, const char* suffix, std::int64_t n) const {
-    const auto it = ms_.find(op + suffix + "/" + std::to_string(n));
-    return it == ms_.end() ? 0 : it->second;
-  }
-  std::map<std::string, double> ms_;
-};
+}
 
 }  // namespace
 }  // namespace kel::bench
 
 int main(int argc, char** argv) {
-  benchmark::Initialize(&argc, argv);
-  kel::bench::RatioReporter reporter;
-  benchmark::RunSpecifiedBenchmarks(&reporter);
-  reporter.Summary();
-  benchmark::Shutdown();
-  return 0;
+  return kel::bench::RunWithSummary(argc, argv, kel::bench::Summary);
 }
