@@ -4,7 +4,7 @@
 add_executable(bench_render ${CMAKE_CURRENT_LIST_DIR}/render/BenchRender.cpp
                             ${CMAKE_CURRENT_LIST_DIR}/render/ReferenceDraw.cpp)
 target_include_directories(bench_render PRIVATE ${CMAKE_CURRENT_LIST_DIR}/render)
-target_link_libraries(bench_render PRIVATE kelvari_gl kelvari_test_support benchmark::benchmark
+target_link_libraries(bench_render PRIVATE kelvari_gl kelvari_test_support kelvari_bench_common
                                            Qt6::Gui Qt6::OpenGL)
 target_compile_definitions(bench_render PRIVATE KELVARI_PROGRAM_DIR="${KELVARI_PROGRAM_DIR}")
 if(TARGET kelvari_view_files)

@@ -9,6 +9,7 @@
 #include <cmath>
 #include <cstdio>
 
+#include "BenchTimings.h"
 #include "CreateTestSupport.h"
 #include "RecordingReporter.h"
 #include "create/Generators.h"
@@ -183,32 +184,19 @@ BENCHMARK(TraceGlyph128)->Unit(benchmark::kMillisecond);
 BENCHMARK(JoinFast)->Unit(benchmark::kMillisecond);
 BENCHMARK(JoinLiteral)->Unit(benchmark::kMillisecond);
 
-// Prints the speed-up of the indexed joining over the literal scan after the table.
-class RatioReporter : public benchmark::ConsoleReporter {
- public:
-  void ReportRuns(const std::vector<Run>& runs) override {
-    for (const Run& r : runs) {
-      if (r.run_name.function_name == "JoinFast") fast_ = r.GetAdjustedRealTime();
-      if (r.run_name.function_name == "JoinLiteral") literal_ = r.GetAdjustedRealTime();
-    }
-    ConsoleReporter::ReportRuns(runs);
-  }
-  void Finalize() override {
-    ConsoleReporter::Finalize();
-    if (fast_ > 0 && literal_ > 0)
-      std::printf("joining of traced segments: literal / indexed = %.1f\n", literal_ / fast_);
-  }
-
- private:
-  double fast_ = 0, literal_ = 0;
-};
+void Summary(const TimingReporter& t) {
+  PrintSummary(t, "Erzeugung", {},
+               {{.fast = "Grid64"},
+                {.fast = "Sphere2Degrees"},
+                {.fast = "Ring360"},
+                {.fast = "Star360"},
+                {.fast = "Glyph1500"},
+                {.fast = "TraceGlyph128"},
+                {.fast = "JoinFast", .reference = "JoinLiteral"}});
+}
 
 }  // namespace kel::bench
 
 int main(int argc, char** argv) {
-  benchmark::Initialize(&argc, argv);
-  kel::bench::RatioReporter reporter;
-  benchmark::RunSpecifiedBenchmarks(&reporter);
-  benchmark::Shutdown();
-  return 0;
+  return kel::bench::RunWithSummary(argc, argv, kel::bench::Summary);
 }

@@ -160,19 +160,16 @@ BENCHMARK(ObjListsLiteral)
     ->Iterations(2)
     ->Unit(benchmark::kMillisecond);
 
-// The closing table: fast and literal forms and the two goals.
+// The closing table: fast and literal forms and the goals of the full picture.
 void Summary(const TimingReporter& t) {
-  std::printf("\n%-14s %10s %10s %11s %15s %11s %9s\n", "Export", "4096 [ms]", "8192 [ms]",
-              "32766 [ms]", "wörtl./schnell", "32766/8192", "Ziel");
-  for (const char* op : {"ExportX", "ExportObj", "ObjCompaction", "ObjLists"}) {
-    const double tiny = t.Ms(op, "", kTiny), small = t.Ms(op, "", kSmall),
-                 full = t.Ms(op, "", kFull);
-    const double literal = t.Ms(op, "Literal", kTiny);
-    const bool goal = full <= 20.0 && full <= 5 * small;
-    std::printf("%-14s %10.3f %10.3f %11.3f %14.1fx %10.2fx %9s\n", op, tiny, small, full,
-                tiny > 0 ? literal / tiny : 0.0, small > 0 ? full / small : 0.0,
-                goal ? "erreicht" : "VERFEHLT");
-  }
+  PrintSummary(t, "Export", {kTiny, kSmall, kFull},
+               {{.fast = "ExportX", .reference = "ExportXLiteral", .referenceSize = kTiny,
+                 .goalMs = 12, .maxGrowth = 5},
+                {.fast = "ExportObj", .reference = "ExportObjLiteral", .referenceSize = kTiny,
+                 .goalMs = 10, .maxGrowth = 5},
+                {.fast = "ObjCompaction", .goalMs = 4, .maxGrowth = 5},
+                {.fast = "ObjLists", .reference = "ObjListsLiteral", .referenceSize = kTiny,
+                 .maxGrowth = 5}});
 }
 
 }  // namespace

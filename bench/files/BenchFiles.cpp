@@ -135,15 +135,11 @@ KEL_BENCH(RestoreUndoSnapshotLiteral);
 
 // The closing table: fast and literal forms and the two goals.
 void Summary(const TimingReporter& t) {
-  std::printf("\n%-22s %12s %12s %10s %10s %9s\n", "Operation", "8192 [ms]", "32766 [ms]",
-              "wörtl./schnell", "32766/8192", "Ziel");
-  for (const char* op : {"SavePicture", "LoadPicture", "TakeUndoSnapshot", "RestoreUndoSnapshot"}) {
-    const double small = t.Ms(op, "", kSmall), full = t.Ms(op, "", kFull);
-    const double literal = t.Ms(op, "Literal", kFull);
-    const bool goal = full <= 20.0 && full <= 5 * small;
-    std::printf("%-22s %12.3f %12.3f %13.1fx %9.2fx %9s\n", op, small, full, literal / full,
-                full / small, goal ? "erreicht" : "VERFEHLT");
-  }
+  std::vector<SummaryRow> rows;
+  for (const char* op : {"SavePicture", "LoadPicture", "TakeUndoSnapshot", "RestoreUndoSnapshot"})
+    rows.push_back({.fast = op, .reference = std::string(op) + "Literal", .goalMs = 20,
+                    .maxGrowth = 5});
+  PrintSummary(t, "Operation", {kSmall, kFull}, rows);
 }
 
 }  // namespace

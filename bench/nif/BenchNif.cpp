@@ -1,12 +1,11 @@
 // Planning the mesh of a full-size picture (32766 triangles) through the group index, against
-// the literal per-group scans; both run here, and the ratio is printed at the end.
+// the literal per-group scans; both run here, and the closing table gives their ratio.
 
 #include <benchmark/benchmark.h>
 
-#include <chrono>
-#include <cstdio>
 #include <map>
 
+#include "BenchTimings.h"
 #include "LiteralShapeData.h"
 #include "PictureBuilder.h"
 #include "nif/BuildMesh.h"
@@ -57,29 +56,15 @@ BENCHMARK(Indexed)->Arg(4)->Arg(16)->Arg(512)->Unit(benchmark::kMillisecond);
 BENCHMARK(Literal)->Arg(4)->Arg(16)->Arg(512)->Unit(benchmark::kMillisecond);
 BENCHMARK(ReadAndWrite)->Arg(16)->Arg(512)->Unit(benchmark::kMillisecond);
 
-double Seconds(void (*f)(nif::ConverterState&), nif::ConverterState& s) {
-  const auto t0 = std::chrono::steady_clock::now();
-  f(s);
-  return std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count();
-}
-
 }  // namespace
 
 int main(int argc, char** argv) {
-  benchmark::Initialize(&argc, argv);
-  benchmark::RunSpecifiedBenchmarks();
-  for (int groups : {4, 16, 512}) {
-    nif::ConverterState& s = FullPicture(groups);
-    const double fast = Seconds(
-        [](nif::ConverterState& x) { nif::BuildMesh(x, nif::CollisionMode::kNone, "Voll"); }, s);
-    const double slow = Seconds(
-        [](nif::ConverterState& x) {
-          for (std::int32_t g = 1; g <= x.picture.groupCount(); ++g) test::LiteralShapeData(x, g);
-        },
-        s);
-    std::printf("Gruppen %3d: Index %.2f ms, wörtlich %.2f ms, Verhältnis %.0f\n", groups,
-                fast * 1000, slow * 1000, slow / fast);
-  }
-  benchmark::Shutdown();
-  return 0;
+  return kel::bench::RunWithSummary(argc, argv, [](const kel::bench::TimingReporter& t) {
+    kel::bench::PrintSummary(t, "Gruppen", {},
+                             {{.fast = "Indexed/4", .reference = "Literal/4"},
+                              {.fast = "Indexed/16", .reference = "Literal/16"},
+                              {.fast = "Indexed/512", .reference = "Literal/512"},
+                              {.fast = "ReadAndWrite/16"},
+                              {.fast = "ReadAndWrite/512"}});
+  });
 }

@@ -14,6 +14,7 @@
 #include <set>
 #include <string>
 
+#include "BenchTimings.h"
 #include "ReferenceDraw.h"
 #include "Renderer.h"
 #include "TestPictures.h"
@@ -111,48 +112,23 @@ void BM_ReferenceStaticBuffer(benchmark::State& state) {
   state.counters["fps"] = benchmark::Counter(static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);
 }
 
-BENCHMARK(BM_ViewUnchanged)->Unit(benchmark::kMillisecond)->MinTime(2.0)->UseRealTime();
-BENCHMARK(BM_ViewOneGroupChanged)->Unit(benchmark::kMillisecond)->MinTime(2.0)->UseRealTime();
-BENCHMARK(BM_ReferenceStaticBuffer)->Unit(benchmark::kMillisecond)->MinTime(2.0)->UseRealTime();
-
-// Prints the console table, then each form's frame rate against the reference: the median
-// when the run was repeated, else the single run.
-class RatioReporter : public benchmark::ConsoleReporter {
- public:
-  void ReportRuns(const std::vector<Run>& runs) override {
-    ConsoleReporter::ReportRuns(runs);
-    for (const Run& r : runs) {
-      if (r.iterations == 0 || r.error_occurred) continue;
-      const bool median = r.run_type == Run::RT_Aggregate && r.aggregate_name == "median";
-      if (r.run_type == Run::RT_Aggregate && !median) continue;
-      const std::string name = r.run_name.function_name;
-      if (median || !medians_.count(name))
-        ms_[name] = r.GetAdjustedRealTime();  // milliseconds, the unit the runs are set to
-      if (median) medians_.insert(name);
-    }
-  }
-  void Finalize() override {
-    ConsoleReporter::Finalize();
-    const auto ref = ms_.find("BM_ReferenceStaticBuffer");
-    if (ref == ms_.end()) return;
-    std::printf("\n%-28s %10s %10s %18s\n", "form", "ms/frame", "frames/s", "rate / reference");
-    for (const auto& [name, ms] : ms_)
-      std::printf("%-28s %10.2f %10.1f %18.2f\n", name.c_str(), ms, 1000.0 / ms, ref->second / ms);
-  }
-
- private:
-  std::map<std::string, double> ms_;
-  std::set<std::string> medians_;
-};
+BENCHMARK(BM_ViewUnchanged)->Unit(benchmark::kMillisecond)->MinTime(1.0)->UseRealTime();
+BENCHMARK(BM_ViewOneGroupChanged)->Unit(benchmark::kMillisecond)->MinTime(1.0)->UseRealTime();
+BENCHMARK(BM_ReferenceStaticBuffer)->Unit(benchmark::kMillisecond)->MinTime(1.0)->UseRealTime();
 
 }  // namespace
+
+// Frame times of each form against the bare reference; reference / form is the ratio of their
+// frame rates.
+void Summary(const TimingReporter& t) {
+  PrintSummary(t, "Ansicht", {},
+               {{.fast = "BM_ViewUnchanged", .reference = "BM_ReferenceStaticBuffer"},
+                {.fast = "BM_ViewOneGroupChanged", .reference = "BM_ReferenceStaticBuffer"}});
+}
+
 }  // namespace kel::bench
 
 int main(int argc, char** argv) {
   QGuiApplication app(argc, argv);
-  benchmark::Initialize(&argc, argv);
-  kel::bench::RatioReporter reporter;
-  benchmark::RunSpecifiedBenchmarks(&reporter);
-  benchmark::Shutdown();
-  return 0;
+  return kel::bench::RunWithSummary(argc, argv, kel::bench::Summary);
 }
