@@ -13,7 +13,8 @@ while read -r mark verb path; do
   [ "$mark" = "#!" ] || continue
   case "$verb" in
     remove) rm -rf "${dir:?}/$path" ;;
+    wm) ;;  # runs under the window manager only (registered so)
     *) echo "run-pad.sh: unbekannte Vorbereitung: $verb" >&2; exit 2 ;;
   esac
 done < "$script"
-xvfb-run -a -s "-screen 0 1600x1200x24" "$padplay" "$dir" "$script"
+"$(dirname "$0")/with-x.sh" "$padplay" "$dir" "$script"

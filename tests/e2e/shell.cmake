@@ -1,11 +1,15 @@
-# padplay, the test driver that runs the real editor with a virtual gamepad, and the editor's
-# own end-to-end tests.
+# padplay, the test driver that runs the real editor with a virtual gamepad and a real mouse
+# (XTest), and the editor's own end-to-end tests.
+find_package(X11 REQUIRED)
 add_executable(padplay
   ${CMAKE_CURRENT_LIST_DIR}/padplay/padplay.cpp
   ${CMAKE_CURRENT_LIST_DIR}/padplay/PadPlayer.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/padplay/PadPlayerMouse.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/padplay/ControlPlace.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/padplay/XMouse.cpp
   ${CMAKE_CURRENT_LIST_DIR}/padplay/PadScript.cpp)
 target_include_directories(padplay PRIVATE ${CMAKE_CURRENT_LIST_DIR}/padplay)
-target_link_libraries(padplay PRIVATE kelvari_main Qt6::Test SDL2::SDL2)
+target_link_libraries(padplay PRIVATE kelvari_main Qt6::Test SDL2::SDL2 X11::X11 X11::Xtst)
 set_target_properties(padplay PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR})
 
 # Pad scripts of the shell, each in a fresh copy of the program folder's data under Xvfb.

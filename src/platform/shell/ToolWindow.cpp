@@ -1,6 +1,7 @@
 #include "ToolWindow.h"
 
 #include <QAbstractButton>
+#include <QAbstractScrollArea>
 #include <QAbstractSlider>
 #include <QCloseEvent>
 #include <QEvent>
@@ -114,6 +115,11 @@ ToolControl& ToolWindow::AddControl(QWidget* widget, const QString& name, int in
     widget->setProperty("kelIndex", index);
     widget->installEventFilter(this);
     widget->setMouseTracking(true);
+    // A list receives its mouse events in its viewport: they count as the list's.
+    if (auto* area = qobject_cast<QAbstractScrollArea*>(widget)) {
+      area->viewport()->installEventFilter(this);
+      area->viewport()->setMouseTracking(true);
+    }
     if (auto* b = qobject_cast<QAbstractButton*>(widget)) {
       ToolControl* raw = c.get();
       connect(b, &QAbstractButton::clicked, this, [raw] {
@@ -343,8 +349,10 @@ void ToolWindow::Activate() {
 bool ToolWindow::eventFilter(QObject* watched, QEvent* event) {
   auto* w = qobject_cast<QWidget*>(watched);
   ToolControl* c = nullptr;
-  for (auto& ctl : controls_)
-    if (ctl->widget == w) c = ctl.get();
+  for (auto& ctl : controls_) {
+    auto* area = qobject_cast<QAbstractScrollArea*>(ctl->widget);
+    if (ctl->widget == w || (area && area->viewport() == w)) c = ctl.get();
+  }
   if (!c) {
     // A click on a part of the window that is no control (its status bar, a frame).
     if (event->type() == QEvent::MouseButtonPress) Activate();

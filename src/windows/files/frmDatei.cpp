@@ -10,6 +10,7 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <functional>
 
 #include "WindowRegistry.h"
 #include "files/FileTests.h"
@@ -61,15 +62,16 @@ bool IsNoName(const std::string& n) {
   return n.empty() || n == kNoFile || n == kUntitled || LeadsOutOfFolder(n);
 }
 
-// Enter in the name box confirms it.
+// Enter confirms the name box, and chooses the current entry of the list.
 class EnterFilter : public QObject {
  public:
-  explicit EnterFilter(frmDatei* w) : QObject(w), w_(w) {}
-  bool eventFilter(QObject* o, QEvent* e) override {
+  EnterFilter(QObject* parent, std::function<void()> enter)
+      : QObject(parent), enter_(std::move(enter)) {}
+  bool eventFilter(QObject*, QEvent* e) override {
     if (e->type() == QEvent::KeyPress) {
       auto* k = static_cast<QKeyEvent*>(e);
       if (k->key() == Qt::Key_Return || k->key() == Qt::Key_Enter) {
-        w_->ConfirmName();
+        enter_();
         return true;
       }
     }
@@ -77,7 +79,7 @@ class EnterFilter : public QObject {
   }
 
  private:
-  frmDatei* w_;
+  std::function<void()> enter_;
 };
 
 }  // namespace
@@ -106,7 +108,7 @@ frmDatei::frmDatei(AppState& app, WindowRegistry& registry)
                       TwipsToPixels(375));
   nameControl_ = &AddControl(text1_, "Text1", 0, 8, ControlKind::Field);
   nameControl_->gotFocus = [this] { NameBoxFocused(); };
-  text1_->installEventFilter(new EnterFilter(this));
+  text1_->installEventFilter(new EnterFilter(this, [this] { ConfirmName(); }));
   connect(text1_, &QLineEdit::textEdited, this, [this](const QString& t) {
     const int row = static_cast<int>(entries_.indexOf(t));
     if (row >= 0) list1_->setCurrentRow(row);
@@ -120,6 +122,7 @@ frmDatei::frmDatei(AppState& app, WindowRegistry& registry)
   listControl_ = &AddControl(list1_, "List1", 0, 10, ControlKind::List);
   listControl_->followsMouse = false;
   listControl_->doubleClick = [this] { ChooseEntry(); };
+  list1_->installEventFilter(new EnterFilter(this, [this] { ChooseEntry(); }));
   listControl_->gotFocus = [this] {
     const int row = std::max(0, list1_->currentRow());
     listControl_->focusNumber = 10 + row;

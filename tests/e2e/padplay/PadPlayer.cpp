@@ -34,7 +34,9 @@ bool ToInt(const std::string& s, long& out) {
 
 PadPlayer::PadPlayer(std::vector<ScriptLine> script, SDL_Joystick* pad,
                      std::filesystem::path programFolder)
-    : script_(std::move(script)), pad_(pad), folder_(std::move(programFolder)) {}
+    : script_(std::move(script)), pad_(pad), folder_(std::move(programFolder)) {
+  qApp->installEventFilter(&watch_);
+}
 
 void PadPlayer::Fail(const ScriptLine& line, const std::string& why) {
   std::cerr << "padplay: Zeile " << line.number << ": " << line.text << ": " << why << "\n";
@@ -85,6 +87,7 @@ void PadPlayer::OnPass(Editor& editor) {
     }
     return;
   }
+  if (AwaitingMouse()) return;
   if (waitPasses_ > 0 && --waitPasses_ > 0) return;
   for (;;) {
     if (!pending_.empty()) {
@@ -215,6 +218,7 @@ PadPlayer::Step PadPlayer::Run(Editor& editor, const ScriptLine& line) {
       Fail(line, "Fenster \"" + w[1] + "\" hat kein Steuerelement \"" + w[2] + "\"");
     return failed_ ? Step::kStop : Step::kGoOn;
   }
+  if (cmd == "mouse") return RunMouse(editor, line);
   if (cmd == "expect") {
     if (w.size() > 1 && (w[1] == "file" || w[1] == "nofile")) {
       // Files are checked once the editor has ended, when they follow "end".

@@ -3,11 +3,15 @@
 // Plays a pad script against the running editor, pass by pass, through a virtual SDL gamepad
 // (6 axes, 32 buttons, 1 hat) and the editor's windows.
 
+#include <QObject>
+
 #include <filesystem>
+#include <memory>
 #include <string>
 #include <vector>
 
 #include "PadScript.h"
+#include "XMouse.h"
 #include "app/AppState.h"
 
 struct _SDL_Joystick;
@@ -17,6 +21,16 @@ class Editor;
 }
 
 namespace kel::padplay {
+
+// Counts the mouse events that reach the program's windows, so that a mouse command waits
+// until the toolkit has taken the events it sent.
+class InputWatch : public QObject {
+ public:
+  int moves = 0;     // pointer moves and entries into a window
+  int releases = 0;  // button releases
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override;
+};
 
 class PadPlayer {
  public:
@@ -42,6 +56,10 @@ class PadPlayer {
   void AskEnd(Editor& editor);
   void SetButton(int physical, bool down);
   void SetHat(const std::string& dir, const ScriptLine& line);
+  // The mouse commands: real pointer moves and button presses through the X server.
+  Step RunMouse(Editor& editor, const ScriptLine& line);
+  // Waits (true) while the events of the last mouse step have not arrived yet.
+  bool AwaitingMouse();
 
   std::vector<ScriptLine> script_;
   _SDL_Joystick* pad_;
@@ -56,6 +74,11 @@ class PadPlayer {
   bool closing_ = false;  // the end was asked by closing the main window
   int passesSinceEnd_ = 0;
   const AppState* currentApp_ = nullptr;  // the editor state the checks read
+  std::unique_ptr<XMouse> mouse_;
+  InputWatch watch_;
+  int awaitMoves_ = -1;     // the move count the last mouse step waits for, or -1
+  int awaitReleases_ = -1;  // likewise the release count
+  int mousePatience_ = 0;   // passes the events may still take
 };
 
 }  // namespace kel::padplay

@@ -4,8 +4,10 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
+#include <QTest>
 
 #include <filesystem>
+#include <functional>
 
 #include "EditorWindows.h"
 #include "files/PictureFile.h"
@@ -113,6 +115,40 @@ TEST_F(FileWindow, LoadingFromTheListWritesAltesBildOnlyWithTwoVerticesAndChange
     w.ChooseEntry();
     EXPECT_EQ(e.app.statusText, "Bild Aaa geladen");
     EXPECT_EQ(fs::exists(Pictures() / "_altesBild.Vx3"), vertices > 1);
+  }
+}
+
+TEST_F(FileWindow, ADoubleClickOnAnEntryOrReturnInTheListLoadsIt) {
+  SavedPicture("Aaa", 1);
+  SavedPicture("Bbb", 2);
+  // The mouse reaches the list through its viewport, where a user's double click lands.
+  const struct {
+    const char* how;
+    std::function<void(QListWidget&)> choose;
+  } ways[] = {
+      {"double click",
+       [](QListWidget& l) {
+         const QPoint at = l.visualItemRect(l.item(1)).center();
+         QTest::mouseClick(l.viewport(), Qt::LeftButton, {}, at);
+         QTest::mouseDClick(l.viewport(), Qt::LeftButton, {}, at);
+       }},
+      {"Return",
+       [](QListWidget& l) {
+         l.setCurrentRow(1);
+         QTest::keyClick(&l, Qt::Key_Return);
+       }},
+  };
+  for (const auto& way : ways) {
+    SCOPED_TRACE(way.how);
+    NewPicture(e.app);
+    frmDatei& w = Open();
+    w.show();
+    w.Press("cmdDatei", 2);
+    ASSERT_TRUE(w.IsWide());
+    way.choose(*w.List1());
+    EXPECT_EQ(e.app.statusText, "Bild Bbb geladen");
+    EXPECT_EQ(e.app.picture.triangleCount(), 2);
+    EXPECT_FALSE(w.IsLoaded());
   }
 }
 
