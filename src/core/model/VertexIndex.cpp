@@ -154,6 +154,18 @@ std::int32_t VertexIndex::FirstAt(double x, double y, double z) const {
   });
 }
 
+void VertexIndex::SetNormal(std::int32_t v, const Vec3d& n) {
+  Vertex& vx = p_.vertices[v];
+  const std::int32_t first = FirstAt(vx.data.x, vx.data.y, vx.data.z);
+  const bool keyed = first != 0 && families_[first].size > kScanLimit;
+  if (keyed) RemoveKey(v);
+  vx.data.nx = n.x;
+  vx.data.ny = n.y;
+  vx.data.nz = n.z;
+  vx.render = ToRenderVertex(vx.data);
+  if (keyed) AddKey(v);
+}
+
 std::int32_t VertexIndex::FindOrAddVertex(AppState& app, double& x, double& y, double& z,
                                           double& nx, double& ny, double& nz, double& tu,
                                           double& tv, std::int32_t group) {

@@ -46,6 +46,11 @@ class VertexIndex {
   // The lowest-numbered vertex at exactly this position, used or not; 0 when there is none.
   std::int32_t FirstAt(double x, double y, double z) const;
 
+  // Gives vertex v the normal n in both copies; its position and texture pair stay, and the
+  // index stays current (flipping a triangle rewrites the normals of corners no other triangle
+  // uses).
+  void SetNormal(std::int32_t v, const Vec3d& n);
+
   Picture& picture() const { return p_; }
 
  private:
