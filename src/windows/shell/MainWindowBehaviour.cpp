@@ -91,6 +91,9 @@ void MainWindowBehaviour::Build(frmKelvari& w) {
   main_ = &w;
   frame_ = new QFrame(&w);
   frame_->setObjectName("frameBefehle");
+  // The 3D view is a window of its own inside the main window: the frame must be one too, or
+  // the view covers it.
+  frame_->setAttribute(Qt::WA_NativeWindow);
   frame_->setFrameShape(QFrame::Box);
   auto* col = new QVBoxLayout(frame_);
   col->setContentsMargins(4, 4, 4, 4);
@@ -218,13 +221,28 @@ void MainWindowBehaviour::ShowCommandFrame(frmKelvari& w, QPoint centre) {
   frame_->show();
 }
 
-void MainWindowBehaviour::RightClick(frmKelvari& w) {
-  ShowCommandFrame(w, w.mapFromGlobal(QCursor::pos()));
+void MainWindowBehaviour::RightClick(frmKelvari& w, QPoint at) {
+  // A click on the main window makes it the active one, so the frame stays up.
+  if (app_.activeWindow == kTexelWindow) {
+    if (WindowPort* t = registry_.Find(kTexelWindow)) t->BringToFront();
+    return;
+  }
+  app_.activeWindow = kMainWindow;
+  ShowCommandFrame(w, at);
 }
 
-void MainWindowBehaviour::MiddleClick(frmKelvari& w) {
+void MainWindowBehaviour::MiddleClick(frmKelvari&) {
   ButtonAktion(app_);
   if (frame_) frame_->hide();
+}
+
+void MainWindowBehaviour::LeftRelease(frmKelvari&) {
+  if (frame_) frame_->hide();
+}
+
+void MainWindowBehaviour::AfterFrame(frmKelvari&, bool editing) {
+  if (!frame_ || frame_->isHidden()) return;
+  if (editing || app_.activeWindow != kMainWindow) frame_->hide();
 }
 
 bool MainWindowBehaviour::eventFilter(QObject* watched, QEvent* event) {
@@ -256,7 +274,8 @@ bool MainWindowBehaviour::eventFilter(QObject* watched, QEvent* event) {
 }
 
 void MainWindowBehaviour::ViewFocused(frmKelvari& w) {
-  if (frame_ && app_.activeWindow == kMainWindow) frame_->hide();
+  // The command frame stays: a click into the view brings the focus there after the right
+  // button's release has shown the frame.
   cmd::HideWindow(app_, "Raster");
   if (app_.activeWindow == "Texel") return;
   for (auto n : {"Materialsammlung", "Datei", "Ansicht", "Textur", "Gamepad"})

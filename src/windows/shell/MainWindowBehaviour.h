@@ -50,8 +50,10 @@ class MainWindowBehaviour : public QObject, public frmKelvariBehaviour {
   void StateChanged(frmKelvari& w) override;
   void Resized(frmKelvari& w) override;
   void StatusBarClicked(frmKelvari& w) override;
-  void RightClick(frmKelvari& w) override;
+  void RightClick(frmKelvari& w, QPoint at) override;
   void MiddleClick(frmKelvari& w) override;
+  void LeftRelease(frmKelvari& w) override;
+  void AfterFrame(frmKelvari& w, bool editing) override;
   void ShowMenu(frmKelvari& w) override;
   std::string InfoCaption(frmKelvari& w) override;
   void SetMenuPanel(frmKelvari& w, int panel, const std::string& text) override;

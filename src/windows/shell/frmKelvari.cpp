@@ -391,13 +391,18 @@ bool frmKelvari::eventFilter(QObject* watched, QEvent* event) {
     if (m && t == QEvent::MouseMove) {
       MouseOverView(m);
     } else if (m && t == QEvent::MouseButtonPress) {
+      if (m->button() == Qt::LeftButton && QApplication::focusWidget() != view_) FocusView();
+      lastMouse_ = m->position();
+    } else if (m && t == QEvent::MouseButtonRelease) {
+      // The command frame and "Action!" answer the release, as the buttons of a user's mouse
+      // are read; a left release hides the frame also when the view already has the focus.
+      const QPoint at = view_->mapTo(this, m->position().toPoint());
       if (m->button() == Qt::RightButton)
-        behaviour_->RightClick(*this);
+        behaviour_->RightClick(*this, at);
       else if (m->button() == Qt::MiddleButton)
         behaviour_->MiddleClick(*this);
-      else if (QApplication::focusWidget() != view_)
-        FocusView();
-      lastMouse_ = m->position();
+      else if (m->button() == Qt::LeftButton)
+        behaviour_->LeftRelease(*this);
     } else if (m && t == QEvent::MouseButtonDblClick) {
       DoubleClick("pic3DAnsicht");
     } else if (t == QEvent::FocusIn && QApplication::focusWidget() != view_) {

@@ -52,9 +52,11 @@ class frmKelvariBehaviour {
   virtual void StateChanged(frmKelvari&) {}
   virtual void Resized(frmKelvari&) {}
   virtual void StatusBarClicked(frmKelvari&) {}
-  // The right mouse button opens the command frame, the middle one presses "Action!".
-  virtual void RightClick(frmKelvari&) {}
+  // Button releases over the 3D view (at a point of the main window): the right one opens the
+  // command frame there, the middle one presses "Action!", the left one hides the frame.
+  virtual void RightClick(frmKelvari&, QPoint) {}
   virtual void MiddleClick(frmKelvari&) {}
+  virtual void LeftRelease(frmKelvari&) {}
   // The mouse near the top edge of the maximised view shows the menu window.
   virtual void ShowMenu(frmKelvari&) {}
   // The caption of the menu window's information label, for status panel 2.

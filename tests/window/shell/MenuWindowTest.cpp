@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include <QApplication>
 #include <QGuiApplication>
 #include <QLabel>
@@ -241,6 +243,29 @@ TEST(CommandFrame, ShowsHidesAndRunsItsCommands) {
   EXPECT_FALSE(b->CommandFrame()->isVisible());
   const char* captions[] = {"Action!", "Verwerfen", "Auswahl", "Halten", "Weg damit"};
   for (int k = 0; k < 5; ++k) EXPECT_EQ(b->FrameButton(k)->text(), captions[k]);
+}
+
+TEST(CommandFrame, StaysAfterAFrameOnlyWhileTheMainWindowIsActiveAndNothingIsEdited) {
+  const struct {
+    const char* what;
+    std::function<void(EditorWindows&)> then;
+    bool stays;
+  } cases[] = {
+      {"Bild active", [](EditorWindows&) {}, true},
+      {"the view gets the focus", [](EditorWindows& e) { e.main->FocusView(); }, true},
+      {"another window active", [](EditorWindows& e) { e.app.activeWindow = "Datei"; }, false},
+      {"a field edited", [](EditorWindows& e) { e.main->Focus("txtBlickrichtung"); }, false},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    EditorWindows e;
+    auto* b = dynamic_cast<MainWindowBehaviour*>(&e.main->behaviour());
+    b->RightClick(*e.main, QPoint(100, 100));
+    EXPECT_EQ(e.app.activeWindow, "Bild");
+    c.then(e);
+    e.main->Beschriften();
+    EXPECT_EQ(b->CommandFrame()->isVisible(), c.stays);
+  }
 }
 
 TEST(MainWindow, PlacementWithoutAndWithAStoredPlace) {
