@@ -188,7 +188,11 @@ Form1::Form1(std::filesystem::path programFolder, QWidget* parent)
   connect(Check1, &QCheckBox::clicked, this, [this] { Check1_Click(); });
   connect(Option1[0], &QRadioButton::clicked, this, [this] { Option1_Click(0); });
   connect(Option1[1], &QRadioButton::clicked, this, [this] { Option1_Click(1); });
-  connect(List1, &QListWidget::itemChanged, this, [this](QListWidgetItem*) { List1_Click(); });
+  // Ticking an entry's box is a click on that entry: it becomes the current one first.
+  connect(List1, &QListWidget::itemChanged, this, [this](QListWidgetItem* item) {
+    if (!List1->currentItem()) List1->setCurrentItem(item);
+    List1_Click();
+  });
   connect(List1, &QListWidget::itemClicked, this, [this](QListWidgetItem*) { List1_Click(); });
   connect(Command1, &QPushButton::clicked, this, [this] { Command1_Click(); });
   connect(Command2, &QPushButton::clicked, this, [this] { Command2_Click(); });

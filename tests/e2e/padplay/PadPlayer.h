@@ -3,13 +3,12 @@
 // Plays a pad script against the running editor, pass by pass, through a virtual SDL gamepad
 // (6 axes, 32 buttons, 1 hat) and the editor's windows.
 
-#include <QObject>
-
 #include <filesystem>
 #include <memory>
 #include <string>
 #include <vector>
 
+#include "InputWatch.h"
 #include "PadScript.h"
 #include "XMouse.h"
 #include "app/AppState.h"
@@ -21,16 +20,6 @@ class Editor;
 }
 
 namespace kel::padplay {
-
-// Counts the mouse events that reach the program's windows, so that a mouse command waits
-// until the toolkit has taken the events it sent.
-class InputWatch : public QObject {
- public:
-  int moves = 0;     // pointer moves and entries into a window
-  int releases = 0;  // button releases
- protected:
-  bool eventFilter(QObject* watched, QEvent* event) override;
-};
 
 class PadPlayer {
  public:

@@ -45,16 +45,6 @@ constexpr Verb kVerbs[] = {
 
 }  // namespace
 
-bool InputWatch::eventFilter(QObject* watched, QEvent* event) {
-  // Every event of the X server reaches one window first; the widgets see it after that.
-  if (watched->isWindowType()) {
-    const QEvent::Type t = event->type();
-    if (t == QEvent::MouseMove || t == QEvent::Enter) ++moves;
-    if (t == QEvent::MouseButtonRelease) ++releases;
-  }
-  return false;
-}
-
 bool PadPlayer::AwaitingMouse() {
   if (awaitMoves_ < 0 && awaitReleases_ < 0) return false;
   const bool arrived = watch_.moves >= awaitMoves_ && watch_.releases >= awaitReleases_;

@@ -73,7 +73,7 @@ class Form1Test : public ::testing::Test {
     auto* list = Get<QListWidget>("List1");
     const auto found = list->findItems(group, Qt::MatchExactly);
     ASSERT_EQ(found.size(), 1);
-    list->setCurrentItem(found[0]);
+    // A click on the box alone: the entry need not be the current one.
     found[0]->setCheckState(on ? Qt::Checked : Qt::Unchecked);
   }
   void ChooseBlock(const QString& entry) {
