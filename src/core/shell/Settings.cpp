@@ -6,6 +6,7 @@
 
 #include "files/BinaryIo.h"
 #include "files/PictureFile.h"
+#include "shell/SettingsFallbacks.h"
 
 namespace kel {
 
@@ -129,6 +130,7 @@ void ParseSettings(std::span<const std::uint8_t> bytes, AppState& app) {
   if (bytes.size() < 4) return;
   BinaryReader in(bytes);
   ReadAll(in, app);
+  ApplySettingsFallbacks(app);
 }
 
 void EinstellungenLaden(AppState& app) {

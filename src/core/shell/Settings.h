@@ -26,6 +26,7 @@ std::filesystem::path SettingsPath(const AppState& app);
 std::vector<std::uint8_t> SerializeSettings(const AppState& app);
 // Reads the fields in order up to the last picture's name; a file shorter than 4 bytes is
 // ignored, and a read that fails keeps the values read so far (the rest keeps its defaults).
+// Values no settings window could have set go back to their defaults (SettingsFallbacks.h).
 void ParseSettings(std::span<const std::uint8_t> bytes, AppState& app);
 
 // Reads the settings file (the caller has checked that it holds a non-zero byte).

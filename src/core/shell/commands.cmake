@@ -10,4 +10,4 @@ kelvari_core_library(kelvari_commands
   ${CMAKE_CURRENT_LIST_DIR}/SelectionOps.cpp
   ${CMAKE_CURRENT_LIST_DIR}/Settings.cpp
 )
-target_link_libraries(kelvari_commands PUBLIC kelvari_files)
+target_link_libraries(kelvari_commands PUBLIC kelvari_files kelvari_settings)
