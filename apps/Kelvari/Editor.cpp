@@ -157,8 +157,7 @@ Flag Editor::Initialisieren() {
   Trace("Initialisieren 19");
   gamepad_ = std::make_unique<Gamepad>();
   if (gamepad_->Find(app_)) {
-    const int menuButton = app_.shell.buttonMap[9] + 1;
-    main_->SetMenuPanel(2, "Button " + std::to_string(menuButton) + " für Menuzugriff");
+    main_->SetMenuPanel(2, MenuAccessText());
   } else {
     main_->SetMenuPanel(2, kNoPad);
   }
@@ -186,6 +185,20 @@ void Editor::PollGamepad() {
   if (GamepadAbfragen(app_) == PadOutcome::kRepeatedFailure)
     ShowBox({"FEHLER!", "Wiederholter Fehler beim Abfragen des Gamepads aufgetreten",
              MessageBoxRequest::Buttons::kOk});
+}
+
+// A pad plugged in while the editor runs without one (none at start, or the last one pulled
+// out) is searched for and used from the next pass on.
+void Editor::WatchForPad() {
+  if (!gamepad_ || !gamepad_->DeviceAdded()) return;
+  if (IsSet(app_.shell.gamepadActive) || !gamepad_->Find(app_)) return;
+  Trace("Gamepad gefunden");
+  app_.shell.joy = JoyState{};
+  main_->SetMenuPanel(2, MenuAccessText());
+}
+
+std::string Editor::MenuAccessText() const {
+  return "Button " + std::to_string(app_.shell.buttonMap[9] + 1) + " für Menuzugriff";
 }
 
 void Editor::WatchMenuButtonWhileMinimised() {
@@ -217,6 +230,7 @@ bool Editor::DrawFrame() {
 
 void Editor::Pass() {
   ShellState& sh = app_.shell;
+  if (!IsSet(sh.gamepadActive)) Guard([&] { WatchForPad(); });
   if (IsSet(app_.view.windowActive)) {
     if (sh.passCode == 0 && IsSet(sh.gamepadActive)) Guard([&] { PollGamepad(); });
     Guard([&] {

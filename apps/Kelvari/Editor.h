@@ -45,6 +45,8 @@ class Editor {
   Flag Fail(std::string_view message);
   void Trace(std::string_view step);
   void PollGamepad();
+  void WatchForPad();
+  std::string MenuAccessText() const;
   void WatchMenuButtonWhileMinimised();
   bool DrawFrame();
   void YieldToWindows();

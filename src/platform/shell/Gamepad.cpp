@@ -56,6 +56,9 @@ Gamepad::Gamepad() {
     // The state is polled once per pass; no event queue fills up meanwhile.
     SDL_JoystickEventState(SDL_IGNORE);
     SDL_GameControllerEventState(SDL_IGNORE);
+    // Only the arrival and departure of devices are queued.
+    SDL_EventState(SDL_JOYDEVICEADDED, SDL_ENABLE);
+    SDL_EventState(SDL_JOYDEVICEREMOVED, SDL_ENABLE);
   }
 }
 
@@ -135,6 +138,16 @@ Gamepad::Read Gamepad::Poll(JoyState& s) {
   for (int b = 0; b < 32; ++b)
     s.buttons[b] = b < buttons && SDL_JoystickGetButton(joystick_, b) ? 0x80 : 0;
   return Read::kOk;
+}
+
+bool Gamepad::DeviceAdded() {
+  if (!sdlReady_) return false;
+  SDL_JoystickUpdate();  // looks for devices and queues their events
+  bool added = false;
+  SDL_Event e;
+  while (SDL_PeepEvents(&e, 1, SDL_GETEVENT, SDL_JOYDEVICEADDED, SDL_JOYDEVICEREMOVED) > 0)
+    if (e.type == SDL_JOYDEVICEADDED) added = true;
+  return added;
 }
 
 void Gamepad::Release() {

@@ -3,7 +3,8 @@
 // The gamepad through the SDL joystick API (no SDL video): the device search at start-up and
 // one read per pass into a JoyState. A device qualifies with more than 3 axes, more than 11
 // buttons and at least one hat; the first qualifying one is used. A detached device reads as
-// "input lost" and is looked for again by the next read.
+// "input lost" and is looked for again by the next read. SDL's device-added events tell when a
+// pad was plugged in while the program runs, so that one can be searched for again.
 
 #include <cstdint>
 #include <string>
@@ -41,6 +42,10 @@ class Gamepad {
 
   // Closes the device (unacquire); the handle becomes empty.
   void Release();
+
+  // Takes SDL's device events of the passes since the last call: true when a device was
+  // plugged in meanwhile. Called once per pass, so that the queue never fills.
+  bool DeviceAdded();
 
   bool HasDevice() const { return joystick_ != nullptr; }
   const std::string& Name() const { return name_; }

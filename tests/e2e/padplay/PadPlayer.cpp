@@ -32,10 +32,45 @@ bool ToInt(const std::string& s, long& out) {
 
 }  // namespace
 
-PadPlayer::PadPlayer(std::vector<ScriptLine> script, SDL_Joystick* pad,
-                     std::filesystem::path programFolder)
-    : script_(std::move(script)), pad_(pad), folder_(std::move(programFolder)) {
+PadPlayer::PadPlayer(std::vector<ScriptLine> script, std::filesystem::path programFolder)
+    : script_(std::move(script)), folder_(std::move(programFolder)) {
   qApp->installEventFilter(&watch_);
+}
+
+PadPlayer::~PadPlayer() { Unplug(); }
+
+bool PadPlayer::Plug(std::string& error) {
+  if (pad_) return true;
+  SDL_VirtualJoystickDesc desc{};
+  desc.version = SDL_VIRTUAL_JOYSTICK_DESC_VERSION;
+  desc.type = SDL_JOYSTICK_TYPE_GAMECONTROLLER;
+  desc.naxes = 6;
+  desc.nbuttons = 32;
+  desc.nhats = 1;
+  desc.name = "Kelvari Testpad";
+  const int index = SDL_JoystickAttachVirtualEx(&desc);
+  pad_ = index >= 0 ? SDL_JoystickOpen(index) : nullptr;
+  if (!pad_) {
+    error = SDL_GetError();
+    return false;
+  }
+  padId_ = SDL_JoystickInstanceID(pad_);
+  for (int a = 0; a < 4; ++a) SDL_JoystickSetVirtualAxis(pad_, a, -1);  // exactly centred
+  return true;
+}
+
+void PadPlayer::Unplug() {
+  if (!pad_) return;
+  SDL_JoystickClose(pad_);
+  pad_ = nullptr;
+  for (int i = 0; i < SDL_NumJoysticks(); ++i)
+    if (SDL_JoystickGetDeviceInstanceID(i) == padId_) SDL_JoystickDetachVirtual(i);
+  padId_ = -1;
+}
+
+bool PadPlayer::StartsUnplugged() const {
+  return !script_.empty() && !script_.front().words.empty() &&
+         script_.front().words.front() == "unplug";
 }
 
 void PadPlayer::Fail(const ScriptLine& line, const std::string& why) {
@@ -140,6 +175,15 @@ PadPlayer::Step PadPlayer::Run(Editor& editor, const ScriptLine& line) {
       // The editor reads SDL's value + 32768 and takes 32767 as the centre.
       SDL_JoystickSetVirtualAxis(pad_, axis, static_cast<Sint16>(v - 1));
     }
+    return Step::kGoOn;
+  }
+  if (cmd == "plug") {
+    std::string error;
+    if (!Plug(error)) Fail(line, "kein virtuelles Gamepad: " + error);
+    return failed_ ? Step::kStop : Step::kGoOn;
+  }
+  if (cmd == "unplug") {
+    Unplug();
     return Step::kGoOn;
   }
   if (cmd == "hat") {

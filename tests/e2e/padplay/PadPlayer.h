@@ -23,8 +23,15 @@ namespace kel::padplay {
 
 class PadPlayer {
  public:
-  PadPlayer(std::vector<ScriptLine> script, _SDL_Joystick* pad,
-            std::filesystem::path programFolder);
+  PadPlayer(std::vector<ScriptLine> script, std::filesystem::path programFolder);
+  ~PadPlayer();
+
+  // The virtual pad (6 axes, 32 buttons, 1 hat, centred) is plugged in or pulled out, as a
+  // user does with a real one. false with SDL's reason when it cannot be attached.
+  bool Plug(std::string& error);
+  void Unplug();
+  // The script begins with "unplug": the editor starts without a pad.
+  bool StartsUnplugged() const;
 
   // Called at the end of every pass: runs the script until a command waits for passes.
   void OnPass(Editor& editor);
@@ -51,7 +58,8 @@ class PadPlayer {
   bool AwaitingMouse();
 
   std::vector<ScriptLine> script_;
-  _SDL_Joystick* pad_;
+  _SDL_Joystick* pad_ = nullptr;
+  int padId_ = -1;  // SDL's instance id of the attached pad
   std::filesystem::path folder_;
   size_t next_ = 0;
   int waitPasses_ = 0;

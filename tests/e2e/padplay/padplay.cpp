@@ -46,22 +46,13 @@ int main(int argc, char** argv) {
     std::cerr << "padplay: SDL: " << SDL_GetError() << "\n";
     return 2;
   }
-  SDL_VirtualJoystickDesc desc{};
-  desc.version = SDL_VIRTUAL_JOYSTICK_DESC_VERSION;
-  desc.type = SDL_JOYSTICK_TYPE_GAMECONTROLLER;
-  desc.naxes = 6;
-  desc.nbuttons = 32;
-  desc.nhats = 1;
-  desc.name = "Kelvari Testpad";
-  const int index = SDL_JoystickAttachVirtualEx(&desc);
-  SDL_Joystick* pad = index >= 0 ? SDL_JoystickOpen(index) : nullptr;
-  if (!pad) {
-    std::cerr << "padplay: kein virtuelles Gamepad: " << SDL_GetError() << "\n";
+  padplay::PadPlayer player(std::move(script), folder);
+  std::string padError;
+  if (!player.StartsUnplugged() && !player.Plug(padError)) {
+    std::cerr << "padplay: kein virtuelles Gamepad: " << padError << "\n";
     return 2;
   }
-  for (int a = 0; a < 4; ++a) SDL_JoystickSetVirtualAxis(pad, a, -1);  // exactly centred
 
-  padplay::PadPlayer player(std::move(script), pad, folder);
   MainHooks hooks;
   hooks.perPass = [&](Editor& e) { player.OnPass(e); };
   hooks.messageBox = [&](const MessageBoxRequest& box) {
@@ -71,7 +62,7 @@ int main(int argc, char** argv) {
   };
   const int result = Main(folder, std::move(hooks));
   player.AfterEnd();
-  SDL_JoystickClose(pad);
+  player.Unplug();
   SDL_Quit();
   if (result != 0 && !player.failed()) std::cerr << "padplay: der Editor ist nicht gestartet\n";
   return player.failed() ? 1 : 0;

@@ -1,0 +1,16 @@
+#!/usr/bin/env bash
+# settings-run-pads.sh PADPLAY PROGRAMMORDNER SKRIPT...: plays the scripts one after another in
+# one fresh copy of the program folder's data under Xvfb, each in an editor of its own, so that
+# a later script sees what the editor stored at the end of the one before.
+set -euo pipefail
+padplay=$1 template=$2
+shift 2
+dir=$(mktemp -d)
+trap 'rm -rf "$dir"' EXIT
+for d in Reserven Textures Daten; do
+  [ -d "$template/$d" ] && cp -r "$template/$d" "$dir/"
+done
+for script in "$@"; do
+  echo "== $(basename "$script")"
+  xvfb-run -a -s "-screen 0 1600x1200x24" "$padplay" "$dir" "$script"
+done
