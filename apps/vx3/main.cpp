@@ -21,6 +21,9 @@ const char* kUsage =
     "                                     Gelöschtes entfernen und speichern\n"
     "  nif DATEI.Vx3 ZIEL.nif [--kollision keine|alle|gruppen] [--gruppe NAME]...\n"
     "      [--name MESHNAME]              als NIF-Mesh speichern\n"
+    "  import QUELLE ZIEL.Vx3 [--name BILDNAME] [--skalieren F]\n"
+    "                                     Mesh eines anderen Programms (.obj, .stl, .ply,\n"
+    "                                     .glb, .3ds, .x, .dae, ...) als 3d-Bild speichern\n"
     "  --help                             diese Hilfe\n"
     "\n"
     "Rückgabewert 0 bei Erfolg, sonst eine Zeile mit dem Fehler auf der Fehlerausgabe.\n";
@@ -49,6 +52,9 @@ int main(int argc, char** argv) {
 #endif
 #ifdef VX3_HAS_NIF
   commands["nif"] = RunNif;
+#endif
+#ifdef VX3_HAS_IMPORT
+  commands["import"] = RunImport;
 #endif
   auto it = commands.find(args[0]);
   if (it == commands.end()) {
