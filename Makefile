@@ -6,7 +6,7 @@ ASAN_BUILD ?= build-asan
 FUZZ_BUILD ?= build-fuzz
 FUZZ_SECONDS ?= 30
 
-.PHONY: run test setup build build-asan build-fuzz test-main test-asan test-fuzz bench format clean
+.PHONY: run test paket setup build build-asan build-fuzz test-main test-asan test-fuzz bench format clean
 
 setup:
 	@bash tools/setup.sh
@@ -39,6 +39,10 @@ test-fuzz: build-fuzz
 
 test: build build-asan build-fuzz
 	@bash tools/run-tests.sh $(BUILD) $(ASAN_BUILD) $(FUZZ_BUILD) $(FUZZ_SECONDS) $(JOBS)
+
+paket: build
+	@cd $(BUILD) && cpack --config CPackConfig.cmake -B $(CURDIR)/$(BUILD) >/dev/null
+	@ls $(BUILD)/kelvari_*.deb
 
 bench: build
 	@bash tools/run-benchmarks.sh $(BUILD)

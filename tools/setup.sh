@@ -13,6 +13,7 @@ packages=(
   xvfb xauth fonts-liberation2
   libxtst-dev openbox x11-utils
   python3
+  dpkg-dev desktop-file-utils
 )
 
 missing=()

@@ -138,6 +138,7 @@ ImportOutcome BuildImportedPicture(AppState& app, const ImportedMesh& mesh,
 
   VertexIndex index(p, mesh.triangles.size() * 3);
   p.triangles.reserve(mesh.triangles.size() + 1);
+  p.vertices.reserve(mesh.triangles.size() * 3 + 1);
   for (const ImportTriangle& t : mesh.triangles) {
     const std::int32_t group = groupOf[static_cast<std::size_t>(t.material)];
     Vec3d pos[3];

@@ -227,8 +227,12 @@ struct Result {
   std::string out;
 };
 
-Result RunVx3(const std::string& args) {
-  const std::string command = std::string(KELVARI_VX3) + " " + args + " 2>&1";
+// vx3 copies textures into the "Textures" beside itself: the test runs a copy of it in its own
+// program folder.
+Result RunVx3(const fs::path& programFolder, const std::string& args) {
+  const fs::path copy = programFolder / "vx3";
+  if (!fs::exists(copy)) fs::copy_file(KELVARI_VX3, copy);
+  const std::string command = copy.string() + " " + args + " 2>&1";
   Result r{0, ""};
   FILE* pipe = popen(command.c_str(), "r");
   char buf[512];
@@ -249,14 +253,14 @@ TEST_F(ImportSources, CommandWritesOnlyWhatItCouldImport) {
         "import " + q + "zwei.obj'" + t + " --name 'zwei Wörter'",
         "import " + q + "zwei.obj'" + t + " --skalieren 0"}) {
     SCOPED_TRACE(args);
-    const Result r = RunVx3(args);
+    const Result r = RunVx3(folder_.path(), args);
     EXPECT_EQ(r.status, 1);
     EXPECT_EQ(std::count(r.out.begin(), r.out.end(), '\n'), 1) << r.out;
     std::ifstream in(target);
     std::string kept((std::istreambuf_iterator<char>(in)), {});
     EXPECT_EQ(kept, "alt");
   }
-  const Result ok = RunVx3("import " + q + "zwei.obj'" + t + " --skalieren 2,5 --name Zweier");
+  const Result ok = RunVx3(folder_.path(), "import " + q + "zwei.obj'" + t + " --skalieren 2,5 --name Zweier");
   ASSERT_EQ(ok.status, 0) << ok.out;
   EXPECT_NE(ok.out.find("3 Dreiecke"), std::string::npos) << ok.out;
   AppState app;
@@ -266,6 +270,7 @@ TEST_F(ImportSources, CommandWritesOnlyWhatItCouldImport) {
   for (std::int32_t v = 1; v <= app.picture.vertexCount(); ++v)
     largest = std::max(largest, app.picture.vertices[v].data.x);
   EXPECT_EQ(largest, 5.0);
+  EXPECT_TRUE(fs::is_regular_file(Textures() / "ziegel.bmp"));
 }
 
 }  // namespace
