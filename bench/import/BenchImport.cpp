@@ -88,16 +88,14 @@ BENCHMARK(ImportRead)->Name("ImportRead")->Arg(kTriangles)->Unit(benchmark::kMil
 BENCHMARK(ImportBuild)->Name("ImportBuild")->Arg(kTriangles)->Unit(benchmark::kMillisecond);
 BENCHMARK(ImportSave)->Name("ImportSave")->Arg(kTriangles)->Unit(benchmark::kMillisecond);
 
+// The goal: the whole import at most three times Assimp's reading, so the reference (Assimp)
+// over the import is at least 1/3.
 void Summary(const TimingReporter& t) {
-  const double assimp = t.Ms("AssimpRead", "", kTriangles), import = t.Ms("Import", "", kTriangles);
-  std::printf("\n%-10s %14s %14s %16s %9s\n", "Import", "Assimp [ms]", "Import [ms]",
-              "Import/Assimp", "Ziel");
-  const double ratio = assimp > 0 ? import / assimp : 0.0;
-  std::printf("%-10s %14.3f %14.3f %15.2fx %9s\n", "32000 .obj", assimp, import, ratio,
-              ratio > 0 && ratio <= 3.0 ? "erreicht" : "VERFEHLT");
-  std::printf("Schritte: Lesen %.3f ms, Aufbauen %.3f ms, Speichern %.3f ms\n",
-              t.Ms("ImportRead", "", kTriangles), t.Ms("ImportBuild", "", kTriangles),
-              t.Ms("ImportSave", "", kTriangles));
+  PrintSummary(t, "Import", {kTriangles},
+               {{.fast = "Import", .reference = "AssimpRead", .minRatio = 1.0 / 3.0},
+                {.fast = "ImportRead", .label = "  Lesen"},
+                {.fast = "ImportBuild", .label = "  Aufbauen"},
+                {.fast = "ImportSave", .label = "  Speichern"}});
 }
 
 }  // namespace

@@ -30,6 +30,7 @@ for entry in "$root"/usr/share/applications/*.desktop; do
   [ -f "$root/usr/share/icons/hicolor/256x256/apps/$icon.png" ] || fail "Symbol fehlt: $icon"
   program=$(sed -n 's|^Exec=/opt/kelvari/bin/kelvari-start ||p' "$entry")
   [ -n "$program" ] || fail "$entry startet nicht über den Starter"
+  [ -x "$opt/$program" ] || fail "$entry startet $program, das nicht im Paket ist"
 done
 [ "$(ls "$root"/usr/share/applications/*.desktop | wc -l)" -eq 5 ] || fail "nicht fünf Desktop-Einträge"
 
