@@ -80,7 +80,31 @@ std::int32_t DeletedCount(const Picture& p) {
   return n;
 }
 
-void WriteJson(const Picture& p, std::ostream& out) {
+// Every vertex and triangle record, for scripts that read a picture without parsing the file.
+void WriteRecords(const Picture& p, std::ostream& out) {
+  out << ",\n  \"vertices\": [";
+  for (std::int32_t v = 1; v <= p.vertexCount(); ++v) {
+    const Vertex& vx = p.vertices[v];
+    const VertexData& d = vx.data;
+    out << (v > 1 ? ",\n" : "\n") << "    {\"index\": " << v << ", \"position\": "
+        << JsonVec({d.x, d.y, d.z}) << ", \"normal\": " << JsonVec({d.nx, d.ny, d.nz})
+        << ", \"uv\": [" << Number(d.tu) << ", " << Number(d.tv) << "], \"group\": " << vx.group
+        << ", \"firstAtPosition\": " << vx.firstAtPosition
+        << ", \"inUse\": " << ToFlag(IsSet(vx.inUse)) << "}";
+  }
+  out << "\n  ],\n  \"triangles\": [";
+  for (std::int32_t t = 1; t <= p.triangleCount(); ++t) {
+    const Triangle& tri = p.triangles[t];
+    out << (t > 1 ? ",\n" : "\n") << "    {\"index\": " << t << ", \"corners\": ["
+        << tri.corners[0] << ", " << tri.corners[1] << ", " << tri.corners[2]
+        << "], \"normal\": " << JsonVec(tri.normal) << ", \"group\": " << tri.group
+        << ", \"visible\": " << ToFlag(IsSet(tri.visible))
+        << ", \"deleted\": " << ToFlag(IsSet(tri.deleted)) << "}";
+  }
+  out << "\n  ]";
+}
+
+void WriteJson(const Picture& p, std::ostream& out, bool all) {
   out << "{\n";
   out << "  \"name\": " << JsonText(p.name) << ",\n";
   out << "  \"groupCount\": " << p.groupCount() << ",\n";
@@ -108,7 +132,9 @@ void WriteJson(const Picture& p, std::ostream& out) {
         << ", \"emissive\": " << JsonColour(m.emissive) << ", \"power\": " << Number(m.power)
         << "}}";
   }
-  out << "\n  ]\n}\n";
+  out << "\n  ]";
+  if (all) WriteRecords(p, out);
+  out << "\n}\n";
 }
 
 void WriteText(const Picture& p, std::ostream& out) {
@@ -132,24 +158,26 @@ void WriteText(const Picture& p, std::ostream& out) {
 
 int RunInfo(const std::vector<std::string>& args) {
   std::string file;
-  bool json = false;
+  bool json = false, all = false;
   for (const std::string& a : args) {
     if (a == "--json") {
       json = true;
+    } else if (a == "--alles") {
+      all = true;
     } else if (a.starts_with("--") || !file.empty()) {
-      return Fail("Aufruf: vx3 info DATEI.Vx3 [--json]");
+      return Fail("Aufruf: vx3 info DATEI.Vx3 [--json [--alles]]");
     } else {
       file = a;
     }
   }
-  if (file.empty()) return Fail("Aufruf: vx3 info DATEI.Vx3 [--json]");
+  if (file.empty() || (all && !json)) return Fail("Aufruf: vx3 info DATEI.Vx3 [--json [--alles]]");
   try {
     AppState app;
     if (const std::int32_t code = LoadPictureFile(app, file))
       return Fail(std::to_string(code) + " - Fehler beim Laden von " + file);
     std::ostringstream out;
     if (json)
-      WriteJson(app.picture, out);
+      WriteJson(app.picture, out, all);
     else
       WriteText(app.picture, out);
     std::cout << out.str();

@@ -14,6 +14,7 @@ int RunExportObj(const std::vector<std::string>& args);
 int RunCompact(const std::vector<std::string>& args);
 int RunNif(const std::vector<std::string>& args);
 int RunImport(const std::vector<std::string>& args);
+int RunBearbeiten(const std::vector<std::string>& args);
 
 // Writes "vx3: " + text to standard error and returns 1.
 int Fail(const std::string& text);

@@ -14,7 +14,8 @@ const char* kUsage =
     "Aufruf: vx3 BEFEHL ...\n"
     "\n"
     "Befehle:\n"
-    "  info DATEI.Vx3 [--json]            Name, Zahlen und Gruppen eines 3d-Bildes\n"
+    "  info DATEI.Vx3 [--json [--alles]]  Name, Zahlen und Gruppen eines 3d-Bildes\n"
+    "                                     (--alles: mit allen Vertizen und Dreiecken)\n"
     "  export-x DATEI.Vx3 ZIEL.X          als DirectX-Mesh (.X, Text) speichern\n"
     "  export-obj DATEI.Vx3 ZIELORDNER    als .obj mit .mtl speichern (überschreibt)\n"
     "  compact DATEI.Vx3 ZIEL.Vx3 [--gruppen-entfernen]\n"
@@ -24,6 +25,11 @@ const char* kUsage =
     "  import QUELLE ZIEL.Vx3 [--name BILDNAME] [--skalieren F]\n"
     "                                     Mesh eines anderen Programms (.obj, .stl, .ply,\n"
     "                                     .glb, .3ds, .x, .dae, ...) als 3d-Bild speichern\n"
+    "  bearbeiten DATEI.Vx3 ZIEL.Vx3 SCHRITT...\n"
+    "      Schritte: --entfernen, --entfernen-gruppen, --runden 0..3, --hart, --weich,\n"
+    "      --glaetten 0.001..1.000, --spiegeln x|y|z, --sortiere-dreiecke x|-x|y|-y|z|-z,\n"
+    "      --nullpunkt X,Y,Z, --umdrehen, --sortiere-gruppen X,Y,Z, --name NAME\n"
+    "                                     Bearbeiten wie im Fenster und speichern\n"
     "  --help                             diese Hilfe\n"
     "\n"
     "Rückgabewert 0 bei Erfolg, sonst eine Zeile mit dem Fehler auf der Fehlerausgabe.\n";
@@ -55,6 +61,9 @@ int main(int argc, char** argv) {
 #endif
 #ifdef VX3_HAS_IMPORT
   commands["import"] = RunImport;
+#endif
+#ifdef VX3_HAS_BEARBEITEN
+  commands["bearbeiten"] = RunBearbeiten;
 #endif
   auto it = commands.find(args[0]);
   if (it == commands.end()) {
