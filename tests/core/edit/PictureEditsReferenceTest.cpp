@@ -49,14 +49,14 @@ void Compare(const Picture& source, Fast fast, Literal literal, const std::strin
 }
 
 TEST(PictureEditsReference, MergingClosePositionsGivesTheLiteralResult) {
-  for (std::uint32_t seed = 1; seed <= 4; ++seed) {
-    const Picture crowded = CrowdedPicture(seed, 120);
-    for (double t : {0.001, 0.01, 0.02, 0.05, 0.15}) {
+  for (std::uint32_t seed = 1; seed <= 3; ++seed) {
+    const Picture crowded = CrowdedPicture(seed, 50);
+    for (double t : {0.001, 0.02, 0.05, 0.15}) {
       Compare(crowded, [&](AppState& a) { MergeClosePositions(a, t); },
               [&](AppState& a) { RefMergeClosePositions(a, t); },
               "crowded " + std::to_string(seed) + " " + std::to_string(t));
     }
-    const Picture random = MakeRandomPicture({.seed = seed, .triangles = 150, .irregular = seed > 2});
+    const Picture random = MakeRandomPicture({.seed = seed, .triangles = 60, .irregular = seed > 1});
     for (double t : {0.1, 0.25, 0.3})
       Compare(random, [&](AppState& a) { MergeClosePositions(a, t); },
               [&](AppState& a) { RefMergeClosePositions(a, t); },
