@@ -11,6 +11,7 @@
 
 #include <algorithm>
 
+#include "AppCursor.h"
 #include "CreateWidgets.h"
 #include "ShapeIcons.h"
 #include "WindowRegistry.h"
@@ -262,7 +263,7 @@ void frmNeuesDreieck::OnClose() {
   timer1_.stop();
   Ignoring([&] { cmd::CloseWindow(app(), "ND-Optionen"); });
   NeuesDreieckSchliessen(app(), false);
-  unsetCursor();
+  FollowCornerEntry();
 }
 
 void frmNeuesDreieck::OnActivated() {
@@ -346,7 +347,19 @@ void frmNeuesDreieck::ShapeChanged(int value) {
 void frmNeuesDreieck::ShowShapeIcon() {
   const QPixmap icon = ShapeIcon(app().newTriangle.shape, TwipsToPixels(480));
   imgFigur_->setPixmap(icon);
-  setCursor(QCursor(ShapeIcon(app().newTriangle.shape, 32), 0, 0));
+  FollowCornerEntry();
+}
+
+void frmNeuesDreieck::FollowCornerEntry() {
+  // During corner entry the whole application shows the shape's picture as its cursor.
+  const NewTriangleState& s = app().newTriangle;
+  const int shape = IsSet(s.cornersActive) ? s.shape : -1;
+  if (shape == cursorShape_) return;
+  cursorShape_ = shape;
+  if (shape < 0)
+    AppCursor::BackToMain();
+  else
+    AppCursor::Show(ShapeIcon(shape, 32), QPoint(0, 0));
 }
 
 void frmNeuesDreieck::ShowGroup(std::int32_t group) {
@@ -471,6 +484,7 @@ void frmNeuesDreieck::ShowLabels(const NewTriangleLabels& l) {
 
 void frmNeuesDreieck::Timer1Tick() {
   AppState& a = app();
+  FollowCornerEntry();
   const bool active = a.activeWindow == Name();
   PaintWidget(this, TableColour(active ? kColourWindowBack : kColourControlBack));
   for (const char* q : kQuietWindows)
@@ -523,7 +537,6 @@ void frmNeuesDreieck::EckeVerwerfen() { Apply(kel::EckeVerwerfen(app())); }
 
 void frmNeuesDreieck::Click(int k) {
   const bool shapeBuild = k == 0 || k == 1 || k == 3;
-  if (shapeBuild && app().newTriangle.shape != kShapeTriangle) setCursor(Qt::BusyCursor);
   const NewTriangleEffect fx = NeuesDreieckBefehl(app(), k, HeldButtonsOf(app()));
   if (shapeBuild) ShowShapeIcon();
   Apply(fx);
@@ -546,6 +559,7 @@ void frmNeuesDreieck::FocusArea(NdFocus f) {
 
 void frmNeuesDreieck::Apply(const NewTriangleEffect& fx) {
   AppState& a = app();
+  FollowCornerEntry();
   if (fx.refresh && IsLoaded()) Beschriften();
   if (fx.clearStatusPanel) {
     if (auto* main = dynamic_cast<frmKelvari*>(registry().Find(kMainWindow))) main->SetPanel(2, QString());

@@ -80,6 +80,7 @@ class frmNeuesDreieck : public ToolWindow {
   void ShowLabels(const NewTriangleLabels& l);
   void ShowGroup(std::int32_t group);
   void ShowShapeIcon();
+  void FollowCornerEntry();
   void StepLabel(int which);
   void FocusArea(NdFocus f);
   void PadMove(int hat);
@@ -104,6 +105,7 @@ class frmNeuesDreieck : public ToolWindow {
   // The frame's preview step as it was before this window took it over.
   std::function<void(AppState&, DrawSink&)> previousPreview_;
   bool updating_ = false;  // controls set by the window itself run no change handling
+  int cursorShape_ = -1;   // the shape whose picture is the application's cursor, or -1
 };
 
 }  // namespace kel

@@ -12,6 +12,7 @@
 #include <QStatusBar>
 #include <QVBoxLayout>
 
+#include "AppCursor.h"
 #include "ToolWindow.h"
 #include "WindowRegistry.h"
 #include "frmMenu.h"
@@ -134,6 +135,8 @@ bool MainWindowBehaviour::Place(frmKelvari& w) {
   const QColor control = ToolWindow::FromBgr(app_.view.colours[kColourControlBack]);
   for (QPushButton* b : buttons_) ToolWindow::PaintWidget(b, control);
   ToolWindow::PaintWidget(frame_, ToolWindow::FromBgr(app_.view.colours[kColourWindowBack]));
+  // The window's cursor picture becomes the application's.
+  AppCursor::SetMain(AppCursor::MainPicture(), QPoint(16, 16));
   w.show();
   return true;
 }

@@ -14,6 +14,7 @@
 
 #include "MainWindowBehaviour.h"
 #include "WindowRegistry.h"
+#include "files/TextCodec.h"
 #include "files/Undo.h"
 #include "frmKelvari.h"
 #include "frmStatusbalken.h"
@@ -405,7 +406,9 @@ void frmMenu::Timer1Tick() {
         break;
       default:
         if (nt.glyphCode >= 33)
-          info = "Zeichen: " + QString(QChar(QLatin1Char(static_cast<char>(nt.glyphCode))));
+          // The code is a character of the glyph font's Windows-1252 table (128 is the euro).
+          info = "Zeichen: " + QString::fromStdString(Cp1252ToUtf8(
+                                   std::string(1, static_cast<char>(nt.glyphCode))));
         else if (nt.glyphCode == 32)
           info = "Zeichen: BMP";
         else

@@ -5,6 +5,7 @@
 #include <QLabel>
 #include <QVBoxLayout>
 
+#include "AppCursor.h"
 #include "ToolWindow.h"
 
 namespace kel {
@@ -71,7 +72,7 @@ ProgressReporter::ProgressReporter(AppState& app, Reporter* next, QWidget* main)
     : app_(app), next_(next), main_(main) {}
 
 ProgressReporter::~ProgressReporter() {
-  if (busy_) QApplication::restoreOverrideCursor();
+  if (busy_) AppCursor::SetBusy(false);
 }
 
 void ProgressReporter::Beep() {
@@ -98,10 +99,7 @@ void ProgressReporter::HideProgress() {
 void ProgressReporter::SetBusy(bool busy) {
   if (busy == busy_) return;
   busy_ = busy;
-  if (busy)
-    QApplication::setOverrideCursor(Qt::WaitCursor);
-  else
-    QApplication::restoreOverrideCursor();
+  AppCursor::SetBusy(busy);
 }
 
 void ProgressReporter::Yield() {

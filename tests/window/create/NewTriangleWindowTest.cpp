@@ -1,12 +1,16 @@
 #include <QCoreApplication>
+#include <QCursor>
+#include <QGuiApplication>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QScrollBar>
 
+#include "AppCursor.h"
 #include "CreateFixture.h"
 #include "CreateWidgets.h"
+#include "ShapeIcons.h"
 #include "frmNDOptionen.h"
 #include "frmNeuesDreieck.h"
 #include "frmZeichen.h"
@@ -63,6 +67,25 @@ TEST_F(NewTriangleWindow, ThreePointerPositionsMakeATriangle) {
   EXPECT_EQ(w.FocusIndex(), 1);
   w.Timer1Tick();
   EXPECT_FALSE(w.ShapeEcke(1)->isVisible());
+}
+
+TEST_F(NewTriangleWindow, CornerEntryShowsTheShapeAsTheApplicationsCursor) {
+  const QImage main = AppCursor::MainPicture().toImage();
+  auto shown = [] { return QGuiApplication::overrideCursor()->pixmap().toImage(); };
+  ASSERT_NE(QGuiApplication::overrideCursor(), nullptr) << "the main window's picture";
+  EXPECT_EQ(shown(), main);
+  frmNeuesDreieck& w = Window();
+  w.SetValue("VScroll2", 0, kShapeSphere);
+  Send(w, 0, 0, 0);
+  ASSERT_TRUE(IsSet(e.app.newTriangle.cornersActive));
+  EXPECT_EQ(shown(), ShapeIcon(kShapeSphere, 32).toImage());
+  // A long operation shows the wait cursor above it and gives it back.
+  AppCursor::SetBusy(true);
+  EXPECT_EQ(QGuiApplication::overrideCursor()->shape(), Qt::WaitCursor);
+  AppCursor::SetBusy(false);
+  EXPECT_EQ(shown(), ShapeIcon(kShapeSphere, 32).toImage());
+  w.Close();
+  EXPECT_EQ(shown(), main);
 }
 
 TEST_F(NewTriangleWindow, Refusals) {

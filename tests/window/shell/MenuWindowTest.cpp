@@ -156,6 +156,20 @@ TEST(MenuWindow, InformationLabelShowsTheMode) {
          a.newTriangle.glyphCode = 32;
        },
        "Zeichen: BMP"},
+      {"glyph code 128, the euro in Windows-1252",
+       [](AppState& a) {
+         a.newTriangle.cornersActive = kSet;
+         a.newTriangle.shape = 6;
+         a.newTriangle.glyphCode = 128;
+       },
+       "Zeichen: €"},
+      {"glyph code 196",
+       [](AppState& a) {
+         a.newTriangle.cornersActive = kSet;
+         a.newTriangle.shape = 6;
+         a.newTriangle.glyphCode = 196;
+       },
+       "Zeichen: Ä"},
   };
   for (const auto& r : rows) {
     SCOPED_TRACE(r.what);
