@@ -181,7 +181,7 @@ void MainBewegeFokus(AppState& app, MainFrame& frame) {
       } else if (b6) {
         if (frame.IsMaximised())
           frame.Restore();
-        else if (frame.Width() > sw / 5)
+        else if (frame.Width() - 120 >= sw / 5)  // no step below one fifth of the screen
           frame.Resize(frame.Width() - 120, frame.Height());
       } else if (newVisible && !storageVisible) {
         focusNew(ndFocus == 1 ? 0 : ndFocus == 0 ? 7 : ndFocus == 2 ? 1 : ndFocus - 1);

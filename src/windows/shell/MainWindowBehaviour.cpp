@@ -16,6 +16,7 @@
 #include "ToolWindow.h"
 #include "WindowRegistry.h"
 #include "frmMenu.h"
+#include "frmStatusbalken.h"
 #include "shell/Dispatch.h"
 #include "shell/DispatchSupport.h"
 
@@ -315,6 +316,9 @@ void MainWindowBehaviour::StateChanged(frmKelvari& w) {
       IgnoringFailures([&] { cmd::CloseWindow(app_, n); });
     for (auto n : {"Rechner", "Zeichen", "Menu"})
       IgnoringFailures([&] { cmd::HideWindow(app_, n); });
+    IgnoringFailures([&] {
+      if (auto* m = registry_.Get<frmMenu>("Menu"); m && m->Progress()) m->Progress()->HideProgress();
+    });
     if (vertexListWasVisible_) IgnoringFailures([&] { cmd::HideWindow(app_, "Vertex-Liste"); });
     return;
   }

@@ -428,7 +428,7 @@ void frmMenu::Timer1Tick() {
 
   // Panel 2 mirrors the status line; a message stays until two seconds after it went.
   const std::string& st = a.statusText;
-  if (st.size() < 6) {
+  if (CharCount(st) < 6) {  // characters, not the bytes of the text's UTF-8
     if (quiet_ > 1) panels_[2]->setText(QString::fromStdString(help_));
     if (st.empty() && quiet_ < 3) ++quiet_;
   } else {

@@ -49,6 +49,8 @@ class frmMenu : public ToolWindow {
   void Timer1Tick();
   void Timer2Tick();
   QTimer& timer2() { return timer2_; }
+  // The progress window of long operations, made on first use (nullptr before).
+  ProgressReporter* Progress() const { return progress_.get(); }
 
  protected:
   void OnLoad() override;

@@ -114,7 +114,7 @@ TEST_F(PadFixture, MainWindowNarrowsWithPadButNotBelowOneFifthOfTheScreen) {
   HoldButton(app, 6);
   Hat(27000);
   for (int i = 0; i < 100; ++i) MainBewegeFokus(app, frame);
-  EXPECT_EQ(frame.width, 3800) << "the last step that started above 3840";
+  EXPECT_EQ(frame.width, 3920) << "one step more would go below 3840, a fifth of the screen";
   Hat(9000);
   frame.width = 19200 * 4 / 5 + 135 - 120;
   MainBewegeFokus(app, frame);

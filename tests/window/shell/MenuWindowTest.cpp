@@ -108,6 +108,9 @@ TEST(MenuWindow, StatusPanelsFollowTheStatusLine) {
   SetStatus(e.app, "kurz");
   menu.Timer1Tick();
   EXPECT_EQ(menu.PanelText(2), "Bild Aaa geladen") << "five characters never replace it";
+  SetStatus(e.app, "Größe");  // five characters in seven bytes
+  menu.Timer1Tick();
+  EXPECT_EQ(menu.PanelText(2), "Bild Aaa geladen") << "umlauts count as one character each";
   SetStatus(e.app, "");
   menu.Timer1Tick();
   menu.Timer1Tick();
@@ -307,9 +310,14 @@ TEST(MainWindow, MinimisingPausesAndHidesRestoringShowsAgain) {
   EditorWindows e;
   e.app.shell.buttonMap[9] = 4;
   e.registry->Open("Datei");
+  ProgressReporter* progress = e.Get<frmMenu>("Menu").Progress();
+  ASSERT_NE(progress, nullptr);
+  progress->ShowProgress("Kugel", 10);
+  ASSERT_TRUE(progress->window()->isVisible());
   e.main->setWindowState(Qt::WindowMinimized);
   QApplication::processEvents();
   EXPECT_EQ(e.main->windowTitle(), "Button 5 für Kelvari");
+  EXPECT_FALSE(progress->window()->isVisible()) << "the progress window hides too";
   EXPECT_FALSE(IsSet(e.app.view.windowActive));
   EXPECT_FALSE(e.registry->Find("Datei")->IsLoaded());
   EXPECT_FALSE(e.registry->Find("Menu")->IsVisible());
