@@ -214,6 +214,7 @@ void Editor::WatchMenuButtonWhileMinimised() {
 bool Editor::DrawFrame() {
   Trace("Bild");
   const FrameResult r = renderer_->DrawFrame(app_);
+  if (r.drawn) Trace("Bild gezeichnet");
   if (r.ok()) return r.statusRefresh;
   const std::string text = "Fehler beim Zeichnen des Bildes\nFehlerzahl " +
                            std::to_string(r.failedStep) + "\nIgnorieren = Beginne neues Bild!";

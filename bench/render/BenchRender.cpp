@@ -81,6 +81,7 @@ void BM_ViewUnchanged(benchmark::State& state) {
   view.renderer.DrawFrame(view.app);
   Finish();
   for (auto _ : state) {
+    view.renderer.ForgetShownFrame();  // drawn in full although nothing changed
     view.renderer.DrawFrame(view.app);
     Finish();
   }

@@ -4,12 +4,18 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QImage>
+#include <QPixmap>
+#include <QScreen>
 #include <QTest>
 #include <QWindow>
 
 #include <SDL.h>
+#include <sys/resource.h>
 
 #include <algorithm>
+#include <chrono>
+#include <cstdio>
 #include <cmath>
 #include <csignal>
 #include <filesystem>
@@ -23,6 +29,7 @@
 #include "EndSignals.h"
 #include "Main.h"
 #include "TempFolder.h"
+#include "TestPictures.h"
 #include "frmKelvari.h"
 #include "shell/Settings.h"
 
@@ -151,16 +158,106 @@ TEST(Main, APassPollsMovesDrawsAndYieldsAndTheShutdownKeepsItsOrder) {
   };
   run.Start(folder.path(), 4);
   EXPECT_EQ(status, "Testpad verfügbar");
-  // The pass after the stick moved: pad, pointer, frame, events.
+  // The pass after the stick moved: pad, pointer, a frame drawn anew, events.
   const int pass3 = run.Find("Pad", run.Find("Ereignisse", run.Find("Ereignisse") + 1) + 1);
   ASSERT_GE(pass3, 0);
   EXPECT_EQ(run.steps[pass3 + 1], "Zeiger");
   EXPECT_EQ(run.steps[pass3 + 2], "Bild");
-  EXPECT_EQ(run.steps[pass3 + 3], "Ereignisse");
+  EXPECT_EQ(run.steps[pass3 + 3], "Bild gezeichnet");
+  EXPECT_EQ(run.steps[pass3 + 4], "Ereignisse");
   const int end = run.Find("Ende 1");
   ASSERT_GE(end, 0);
   for (int i = 1; i <= 6; ++i) EXPECT_EQ(run.steps[end + i - 1], "Ende " + std::to_string(i));
   EXPECT_TRUE(fs::exists(folder.path() / "Reserven" / kSettingsFileName));
+}
+
+// The full benchmark picture in view, seen from below (its sheets face downwards), with the
+// start-up's status text gone: nothing on screen moves.
+void ShowFullPictureStill(AppState& app) {
+  test::LoadIntoApp(app, test::MakeBenchmarkPicture());
+  Vec3d lo{1e30, 1e30, 1e30}, hi{-1e30, -1e30, -1e30};
+  for (std::size_t v = 1; v < app.picture.vertices.size(); ++v) {
+    const VertexData& d = app.picture.vertices[v].data;
+    lo = {std::min(lo.x, d.x), std::min(lo.y, d.y), std::min(lo.z, d.z)};
+    hi = {std::max(hi.x, d.x), std::max(hi.y, d.y), std::max(hi.z, d.z)};
+  }
+  const Vec3d centre{(lo.x + hi.x) / 2, (lo.y + hi.y) / 2, (lo.z + hi.z) / 2};
+  const double size = std::max({hi.x - lo.x, hi.y - lo.y, hi.z - lo.z});
+  app.pointer.position = app.pointer.exactPosition = centre;
+  app.pointer.renderPosition = ToVec3f(centre);
+  app.camera.eyeExact = {centre.x - 0.1 * size, centre.y - 0.9 * size, centre.z - 0.9 * size};
+  app.camera.eye = ToVec3f(app.camera.eyeExact);
+  app.shell.pointerDistance = Distance(app.pointer.position, app.camera.eyeExact);
+  app.statusText.clear();
+  app.frame.shownStatus.clear();
+}
+
+double CpuSeconds() {
+  rusage u{};
+  getrusage(RUSAGE_SELF, &u);
+  return static_cast<double>(u.ru_utime.tv_sec + u.ru_stime.tv_sec) +
+         static_cast<double>(u.ru_utime.tv_usec + u.ru_stime.tv_usec) / 1e6;
+}
+
+QImage ScreenOf(Editor& e) {
+  return QGuiApplication::primaryScreen()->grabWindow(e.mainWindow().winId()).toImage();
+}
+
+// Idle with the full picture on screen the editor reads the pad every pass at the usual rate
+// but draws nothing, and one stick nudge after that reaches the screen in the next frame.
+TEST(Main, AnIdleEditorDrawsNothingAndANudgeShowsInTheNextFrame) {
+  constexpr int kSettle = 40, kIdle = 300;  // passes; the idle ones take five seconds
+  VirtualPad pad;
+  ProgramFolder folder;
+  EditorRun run;
+  double cpu0 = 0, cpu1 = 0;
+  std::chrono::steady_clock::time_point wall0, wall1;
+  std::size_t idleFrom = 0, idleTo = 0, nudgeAt = 0;
+  QImage still, nudged;
+  run.onPass = [&](Editor& e, int pass) {
+    if (pass == 1) ShowFullPictureStill(e.app());
+    if (pass == kSettle) {
+      idleFrom = run.steps.size();
+      wall0 = std::chrono::steady_clock::now();
+      cpu0 = CpuSeconds();
+    }
+    if (pass == kSettle + kIdle) {
+      cpu1 = CpuSeconds();
+      wall1 = std::chrono::steady_clock::now();
+      idleTo = run.steps.size();
+      still = ScreenOf(e);
+      SDL_JoystickSetVirtualAxis(pad.handle, 0, 12000);  // a little to the right
+      nudgeAt = run.steps.size();
+    }
+    if (pass == kSettle + kIdle + 1) {
+      nudged = ScreenOf(e);
+      SDL_JoystickSetVirtualAxis(pad.handle, 0, -1);
+    }
+  };
+  run.Start(folder.path(), kSettle + kIdle + 2);
+  ASSERT_EQ(run.result, 0);
+  ASSERT_GT(idleTo, idleFrom);
+
+  const auto idleSteps = [&](std::string_view s) {
+    return std::count(run.steps.begin() + static_cast<std::ptrdiff_t>(idleFrom),
+                      run.steps.begin() + static_cast<std::ptrdiff_t>(idleTo), s);
+  };
+  EXPECT_EQ(idleSteps("Pad"), kIdle);
+  EXPECT_EQ(idleSteps("Bild"), kIdle);
+  EXPECT_EQ(idleSteps("Bild gezeichnet"), 0);
+  const double seconds = std::chrono::duration<double>(wall1 - wall0).count();
+  EXPECT_NEAR(kIdle / seconds, 60, 6) << "passes a second";
+  const double share = (cpu1 - cpu0) / seconds;
+  std::printf("idle editor with %d triangles: %.4f of a core over %.1f s\n", kMaxTriangles, share,
+              seconds);
+  EXPECT_LT(share, 0.03);
+
+  // The pass after the nudge: pad, pointer, a frame drawn anew, and it is on the screen.
+  const std::vector<std::string> next(run.steps.begin() + static_cast<std::ptrdiff_t>(nudgeAt),
+                                      run.steps.begin() + static_cast<std::ptrdiff_t>(nudgeAt) + 4);
+  EXPECT_EQ(next, (std::vector<std::string>{"Pad", "Zeiger", "Bild", "Bild gezeichnet"}));
+  ASSERT_FALSE(still.isNull());
+  EXPECT_NE(still, nudged);
 }
 
 TEST(Main, TheBackupPictureNeedsThreeVertices) {

@@ -7,6 +7,7 @@ add_executable(render_tests
   ${CMAKE_CURRENT_LIST_DIR}/FacesTest.cpp
   ${CMAKE_CURRENT_LIST_DIR}/OverlaysTest.cpp
   ${CMAKE_CURRENT_LIST_DIR}/ResourcesTest.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/UnchangedFrameTest.cpp
   ${CMAKE_SOURCE_DIR}/tests/core/render/HandPicture.cpp)
 target_include_directories(render_tests PRIVATE ${CMAKE_SOURCE_DIR}/tests/core/render)
 target_link_libraries(render_tests PRIVATE kelvari_gl kelvari_test_support GTest::gtest Qt6::Gui)

@@ -15,4 +15,14 @@ GlView::GlView() {
   setObjectName(QStringLiteral("pic3DAnsicht"));
 }
 
+void GlView::exposeEvent(QExposeEvent* event) {
+  shownFrameLost_ = true;
+  QWindow::exposeEvent(event);
+}
+
+void GlView::resizeEvent(QResizeEvent* event) {
+  shownFrameLost_ = true;
+  QWindow::resizeEvent(event);
+}
+
 }  // namespace kel

@@ -9,6 +9,7 @@
 #include <chrono>
 #include <thread>
 
+#include "FrameRecord.h"
 #include "GlDevice.h"
 #include "GlView.h"
 #include "XMeshFile.h"
@@ -42,6 +43,9 @@ struct Renderer::State {
   bool presentEnabled = true;
   Clock::time_point lastPresent{};
   AppState* app = nullptr;  // whose texture hook points here
+  // The frame on screen and the one being composed; they swap places when a frame is drawn.
+  int step = 0;
+  FrameRecord shown{step}, composed{step};
 
   QSurface* Surface() const {
     if (view) return view.data();
@@ -157,33 +161,52 @@ FrameResult Renderer::DrawFrame(AppState& app) {
   State& s = *state_;
   FrameResult result;
   if (!s.ready) return result;
+  int width = 0, height = 0, backWidth = 0, backHeight = 0;
   if (s.view) {
-    if (!s.view->isExposed()) return result;
+    if (!s.view->isExposed()) {
+      s.shown.Clear();
+      return result;
+    }
+    if (s.view->TakeShownFrameLost()) s.shown.Clear();
     const qreal ratio = s.view->devicePixelRatio();
     const QSize screen = s.view->screen() ? s.view->screen()->size() : s.view->size();
-    s.device.SetTargetSize(static_cast<int>(s.view->width() * ratio), static_cast<int>(s.view->height() * ratio),
-                           screen.width(), screen.height());
+    width = static_cast<int>(s.view->width() * ratio);
+    height = static_cast<int>(s.view->height() * ratio);
+    backWidth = screen.width();
+    backHeight = screen.height();
+    s.device.SetTargetSize(width, height, backWidth, backHeight);
   } else if (!s.offscreen) {
     return result;  // the view went away
+  } else {
+    width = s.offscreenWidth;
+    height = s.offscreenHeight;
   }
 
   TakeStatusText(app);
   AnimateColours(app);
-  int step = 0;
+  int& step = s.step;
+  step = 0;
   try {
-    ComposeFrame(app, s.device, step);
-    s.device.CheckErrors("Zeichnen");
-    step = 13;
-    if (s.presentEnabled || s.view) s.device.EndScene(s.Surface());
-    s.device.CheckErrors("Anzeigen");
+    s.composed.Begin(width, height, backWidth, backHeight);
+    ComposeFrame(app, s.composed, step);
+    if (!s.composed.SameAs(s.shown)) {
+      s.composed.Replay(s.device, step);
+      s.device.CheckErrors("Zeichnen");
+      step = 13;
+      if (s.presentEnabled || s.view) s.device.EndScene(s.Surface());
+      s.device.CheckErrors("Anzeigen");
+      std::swap(s.shown, s.composed);
+      result.drawn = true;
+    }
   } catch (const DrawFailure& failure) {
+    s.shown.Clear();
     result.failedStep = step > 0 ? step : 1;
     result.detail = failure.what;
     return result;
   }
   app.picture.sceneDirty = kClear;
 
-  if (s.presentEnabled) {
+  if (s.presentEnabled && result.drawn) {
     // Without a vertical retrace (a virtual display) the swap returns at once: wait out the
     // rest of the 60 Hz frame so that the loop does not run a core hot.
     const auto now = Clock::now();
@@ -212,6 +235,8 @@ void Renderer::Release() {
   // Textures asked for after this come back empty, as from a file that cannot be read.
   if (s.app) s.app->hooks.createTexture = [](const std::filesystem::path&) { return std::shared_ptr<TextureHandle>(); };
   s.app = nullptr;
+  s.shown.Clear();
+  s.composed.Clear();
   if (s.ready || s.device.Context()) s.device.Release();
   s.ready = false;
   s.offscreen.reset();
@@ -228,5 +253,7 @@ bool Renderer::UseOffscreenTarget(int width, int height) {
 bool Renderer::ReadPixels(std::uint32_t* argb) const { return state_->device.ReadPixels(argb); }
 
 void Renderer::SetPresentEnabled(bool enabled) { state_->presentEnabled = enabled; }
+
+void Renderer::ForgetShownFrame() { state_->shown.Clear(); }
 
 }  // namespace kel

@@ -30,6 +30,9 @@ struct FrameResult {
   // This was a tenth frame and no end request waits: the status text has had its fading
   // step (render/FrameStatus.h); the caller refreshes the status panels and the vertex list.
   bool statusRefresh = false;
+  // The frame was drawn and presented; false when it would have looked the same as the one on
+  // screen, which then stands (or when there was nothing to draw into).
+  bool drawn = false;
   bool ok() const { return failedStep == 0; }
 };
 
@@ -80,8 +83,10 @@ class Renderer {
   // Draws one frame of the 3D view from the program-wide state: the status text update and
   // colour animation, edge list, picture, guide grids, overlays, pointer, digits or texture
   // tiles, the status text; then presents (swap interval 1; when the swap returns well before
-  // a 60 Hz frame has passed, it waits out the rest). Clears the picture's sceneDirty on
-  // success, then counts the frame and, every tenth frame, lets the status text fade.
+  // a 60 Hz frame has passed, it waits out the rest). A frame that would look the same as the
+  // one on screen is composed but neither drawn nor presented (render/FrameRecord.h). Clears
+  // the picture's sceneDirty on success, then counts the frame and, every tenth frame, lets
+  // the status text fade.
   // Does nothing (and succeeds) before InitDevice or while the view is not exposed.
   // The main window's fields and status panels are the caller's. What others keep up to date
   // for the frame: the window queries of render/FrameState.h, app.scene.selectionMarkers and
@@ -107,6 +112,9 @@ class Renderer {
   bool ReadPixels(std::uint32_t* argb) const;
   // When set, DrawFrame does not present or wait (offscreen drawing, benchmark).
   void SetPresentEnabled(bool enabled);
+  // The next frame is drawn even when it would look the same as the last one (the benchmark
+  // measures drawing an unchanged picture this way).
+  void ForgetShownFrame();
 
  private:
   struct State;

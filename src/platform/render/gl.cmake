@@ -1,6 +1,7 @@
 # kelvari_gl: the OpenGL backend of the 3D view.
 add_library(kelvari_gl STATIC
   ${CMAKE_CURRENT_LIST_DIR}/DdsImage.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/FrameRecord.cpp
   ${CMAKE_CURRENT_LIST_DIR}/GlDevice.cpp
   ${CMAKE_CURRENT_LIST_DIR}/GlShaders.cpp
   ${CMAKE_CURRENT_LIST_DIR}/GlView.cpp
