@@ -114,6 +114,7 @@ Flag Editor::Initialisieren() {
   SetStartDefaults(app_);
   Trace("Initialisieren 3");
   CreateWorkFolders(app_);
+  RemoveLeftoverSaves(app_);
   Trace("Initialisieren 4");
   if (IsSet(FileHasContent(SettingsPath(app_)))) EinstellungenLaden(app_);
 

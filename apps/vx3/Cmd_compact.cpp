@@ -30,17 +30,17 @@ int RunCompact(const std::vector<std::string>& args) {
   try {
     AppState app;
     if (const std::int32_t code = LoadPictureFile(app, source))
-      return Fail(std::to_string(code) + " - Fehler beim Laden von " + source);
+      return FailLoad(code, source);
     // Groups without members go only when asked; otherwise every group keeps its number.
     RemoveDeleted(app, dropGroups ? kClear : kSet);
     if (const std::int32_t code = SavePictureFile(app, target, kSet))
-      return Fail(std::to_string(code) + " - Fehler beim Speichern von " + target);
+      return FailSave(code, target);
     const Picture& p = app.picture;
     std::cout << target << ": " << p.triangleCount() << " Dreiecke, " << p.vertexCount()
               << " Vertizen, " << p.groupCount() << " Gruppen\n";
     return 0;
   } catch (const std::exception& e) {
-    return Fail("Fehler beim Verdichten von " + source + ": " + e.what());
+    return Fail("Fehler beim Verdichten von " + source + ": " + ExceptionText(e));
   }
 }
 

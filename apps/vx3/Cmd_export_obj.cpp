@@ -22,7 +22,7 @@ int RunExportObj(const std::vector<std::string>& args) {
   try {
     AppState app;
     if (const std::int32_t code = LoadPictureFile(app, source))
-      return Fail(std::to_string(code) + " - Fehler beim Laden von " + source);
+      return FailLoad(code, source);
     std::error_code ec;
     std::filesystem::create_directories(folder, ec);
     if (!std::filesystem::is_directory(folder))
@@ -35,10 +35,10 @@ int RunExportObj(const std::vector<std::string>& args) {
         return Fail(source +
                     ": Nach dem Bereinigen des Bildes ist Nichts zu Speichern übriggeblieben");
       default:
-        return Fail(folder + ": Fehler beim Speichern! #" + std::to_string(result));
+        return Fail(WithCause(folder + ": Fehler beim Speichern! #" + std::to_string(result)));
     }
   } catch (const std::exception& e) {
-    return Fail("Fehler beim Speichern nach " + folder + ": " + e.what());
+    return Fail("Fehler beim Speichern nach " + folder + ": " + ExceptionText(e));
   }
 }
 

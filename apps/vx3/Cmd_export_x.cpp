@@ -18,12 +18,12 @@ int RunExportX(const std::vector<std::string>& args) {
   try {
     AppState app;
     if (const std::int32_t code = LoadPictureFile(app, source))
-      return Fail(std::to_string(code) + " - Fehler beim Laden von " + source);
-    if (!IsSet(ExportX(app, target))) return Fail(target + ": " + app.statusText);
+      return FailLoad(code, source);
+    if (!IsSet(ExportX(app, target))) return Fail(WithCause(target + ": " + app.statusText));
     std::cout << target << " gespeichert\n";
     return 0;
   } catch (const std::exception& e) {
-    return Fail("Fehler beim Speichern von " + target + ": " + e.what());
+    return Fail("Fehler beim Speichern von " + target + ": " + ExceptionText(e));
   }
 }
 

@@ -174,7 +174,7 @@ int RunInfo(const std::vector<std::string>& args) {
   try {
     AppState app;
     if (const std::int32_t code = LoadPictureFile(app, file))
-      return Fail(std::to_string(code) + " - Fehler beim Laden von " + file);
+      return FailLoad(code, file);
     std::ostringstream out;
     if (json)
       WriteJson(app.picture, out, all);
@@ -183,7 +183,7 @@ int RunInfo(const std::vector<std::string>& args) {
     std::cout << out.str();
     return 0;
   } catch (const std::exception& e) {
-    return Fail("Fehler beim Lesen von " + file + ": " + e.what());
+    return Fail("Fehler beim Lesen von " + file + ": " + ExceptionText(e));
   }
 }
 

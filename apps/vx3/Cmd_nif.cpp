@@ -65,7 +65,7 @@ int RunNif(const std::vector<std::string>& args) {
   nif::ConverterState s;
   const std::filesystem::path source(files[0]);
   const nif::FileChoice choice = nif::ChooseFilePath(s, source.filename().string(), source);
-  if (choice.code != 0) return Fail(choice.summary);
+  if (choice.code != 0) return Fail(WithCause(choice.summary));
   if (choice.message) return Fail(OneLine(choice.message->text));
   if (!nameGiven) meshName = choice.meshName;
 
@@ -87,7 +87,7 @@ int RunNif(const std::vector<std::string>& args) {
   if (!built.planned) return Fail("das Mesh konnte nicht geplant werden");
 
   const std::filesystem::path target(files[1]);
-  if (auto failed = nif::WriteMeshFile(s.plan, target)) return Fail(OneLine(failed->text));
+  if (auto failed = nif::WriteMeshFile(s.plan, target)) return Fail(WithCause(OneLine(failed->text)));
   std::cout << target.string() << " gespeichert (" << built.blockCountText << ")\n";
   return 0;
 }

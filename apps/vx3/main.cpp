@@ -1,5 +1,6 @@
 // vx3: pictures in batch: information, .X and .obj export, compaction, NIF conversion.
 
+#include <exception>
 #include <functional>
 #include <iostream>
 #include <map>
@@ -7,6 +8,7 @@
 #include <vector>
 
 #include "CommandLine.h"
+#include "files/FileProblem.h"
 
 namespace {
 
@@ -70,5 +72,13 @@ int main(int argc, char** argv) {
     std::cerr << "vx3: unbekannter Befehl \"" << args[0] << "\" (vx3 --help zeigt die Befehle)\n";
     return 2;
   }
-  return it->second(std::vector<std::string>(args.begin() + 1, args.end()));
+  // Whatever a command does not catch itself still ends in one German line and exit 1.
+  kel::ClearFileProblem();
+  try {
+    return it->second(std::vector<std::string>(args.begin() + 1, args.end()));
+  } catch (const std::exception& e) {
+    return Fail(args[0] + ": " + ExceptionText(e));
+  } catch (...) {
+    return Fail(args[0] + ": unerwarteter Fehler");
+  }
 }

@@ -134,21 +134,4 @@ void BinaryWriter::Text(std::string_view utf8, bool noLength) {
   Bytes(bytes);
 }
 
-// ---------------------------------------------------------------- whole files
-
-bool ReadWholeFile(const std::filesystem::path& path, std::vector<std::uint8_t>& out) {
-  std::error_code ec;
-  // Only regular files: a device or a pipe could be read without end.
-  if (!std::filesystem::is_regular_file(path, ec)) return false;
-  std::ifstream in(path, std::ios::binary);
-  if (!in) return false;
-  in.seekg(0, std::ios::end);
-  const std::streamoff size = in.tellg();
-  if (size < 0) return false;
-  in.seekg(0, std::ios::beg);
-  out.assign(static_cast<std::size_t>(size), 0);
-  if (size > 0 && !in.read(reinterpret_cast<char*>(out.data()), size)) return false;
-  return true;
-}
-
 }  // namespace kel

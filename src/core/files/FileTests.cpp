@@ -34,10 +34,13 @@ Flag FileHasContent(const std::filesystem::path& path) {
         if (buffer[k] != 0) return kSet;
     }
   }
-  // Nothing of worth is there: whatever file sits at the path goes, so that the name is free.
-  // A folder is not a file and stays.
-  const auto status = std::filesystem::symlink_status(path, ec);
-  if (!ec && std::filesystem::exists(status) && !std::filesystem::is_directory(status))
+  // Nothing of worth is there: an empty or zero-only file goes (or the link to it, or a link
+  // that leads nowhere), so that the name is free. A folder, a device or a pipe is no file of
+  // the program and stays; the writers refuse such a target.
+  const auto linkStatus = std::filesystem::symlink_status(path, ec);
+  if (ec || !std::filesystem::exists(linkStatus)) return kClear;
+  const auto status = std::filesystem::status(path, ec);
+  if (std::filesystem::is_regular_file(status) || !std::filesystem::exists(status))
     std::filesystem::remove(path, ec);
   return kClear;
 }

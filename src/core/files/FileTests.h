@@ -10,7 +10,7 @@ namespace kel {
 Flag FolderIsWritable(const std::filesystem::path& folder);
 
 // -1 when the file exists and holds at least one non-zero byte. A file of zero bytes only is
-// deleted; so is a file of any kind at a path that does not exist as a regular file.
+// deleted, and so is a link that leads nowhere; a folder, a device or a pipe stays.
 Flag FileHasContent(const std::filesystem::path& path);
 
 }  // namespace kel

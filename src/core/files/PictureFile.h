@@ -33,6 +33,10 @@ std::int32_t LoadPictureFile(AppState& app, const std::filesystem::path& file,
 std::int32_t LoadPictureBytes(AppState& app, std::span<const std::uint8_t> bytes,
                               std::string_view givenName, std::int32_t slot = 0);
 
+// The code of a file with more triangles than a picture can hold (the code of the triangle
+// count), for callers that tell why.
+inline constexpr std::int32_t kPictureTooManyTriangles = 16;
+
 // The parsing of the layout alone: fills out (only on success) or returns the step code.
 // Texture creation and installing are the loader's.
 std::int32_t ParsePicture(std::span<const std::uint8_t> bytes, const Material& defaultMaterial,

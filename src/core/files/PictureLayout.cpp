@@ -5,7 +5,10 @@
 
 #include "files/PictureLayout.h"
 
+#include <cmath>
+
 #include "files/BinaryIo.h"
+#include "files/FileProblem.h"
 #include "files/PictureFile.h"
 #include "files/TextCodec.h"
 
@@ -47,6 +50,7 @@ std::size_t TextSize(std::string_view utf8) {
 }
 
 // Step codes of the reader.
+constexpr std::int32_t kTooManyTriangles = kPictureTooManyTriangles;
 constexpr std::int32_t kBadMagic = 6, kBadHeader = 8, kBadGroupCount = 9, kBadGroup = 10,
                        kBadVertexCountRead = 12, kBadVertexCount = 13, kBadVertex = 14,
                        kBadTriangleCountRead = 15, kBadTriangleCount = 16, kBadTriangle = 17,
@@ -173,6 +177,8 @@ std::int32_t ParsePicture(std::span<const std::uint8_t> bytes, const Material& d
     indicesFit &= vx.group >= 0 && vx.group <= groupCount;
     vx.data = {LittleF64(at + 4),  LittleF64(at + 12), LittleF64(at + 20), LittleF64(at + 28),
                LittleF64(at + 36), LittleF64(at + 44), LittleF64(at + 52), LittleF64(at + 60)};
+    // A position that is no number could neither be rounded nor written into an export.
+    if (std::isnan(vx.data.x) || std::isnan(vx.data.y) || std::isnan(vx.data.z)) return kBadVertex;
     vx.render = ToRenderVertex(vx.data);
     p.vertices.push_back(vx);
   }
@@ -180,6 +186,11 @@ std::int32_t ParsePicture(std::span<const std::uint8_t> bytes, const Material& d
   const std::int32_t triangleCount = r.I32();
   if (!r.ok()) return kBadTriangleCountRead;
   if (!r.CanHold(triangleCount, kTriangleRecordSize)) return kBadTriangleCount;
+  // More triangles than the program can hold would be cut off by the next operation.
+  if (triangleCount > kMaxTriangles) {
+    NoteFileProblem(FileProblem::kTooManyTriangles);
+    return kTooManyTriangles;
+  }
   p.triangles.reserve(static_cast<std::size_t>(triangleCount) + 1);
   at = r.Take(kTriangleRecordSize * static_cast<std::size_t>(triangleCount));
   if (at == nullptr) return kBadTriangle;

@@ -5,6 +5,7 @@ kelvari_core_library(kelvari_files
   ${CMAKE_CURRENT_LIST_DIR}/BinaryIo.cpp
   ${CMAKE_CURRENT_LIST_DIR}/FileTests.cpp
   ${CMAKE_CURRENT_LIST_DIR}/FileBytes.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/FileProblem.cpp
   ${CMAKE_CURRENT_LIST_DIR}/PictureFile.cpp
   ${CMAKE_CURRENT_LIST_DIR}/PictureLayout.cpp
   ${CMAKE_CURRENT_LIST_DIR}/TextCodec.cpp

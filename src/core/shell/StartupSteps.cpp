@@ -2,6 +2,7 @@
 
 #include <system_error>
 
+#include "files/AtomicFile.h"
 #include "files/FileTests.h"
 
 namespace kel {
@@ -23,6 +24,14 @@ void CreateWorkFolders(const AppState& app) {
     std::error_code ec;
     std::filesystem::create_directories(folder, ec);
   }
+}
+
+int RemoveLeftoverSaves(const AppState& app) {
+  int removed = 0;
+  for (const auto& folder :
+       {ResourceFolder(app), PictureFolder(app), XMeshFolder(app), ObjMeshFolder(app)})
+    removed += RemoveLeftoverTemporaries(folder);
+  return removed;
 }
 
 std::array<RotationMatrix, 6> MakeRotationSteps() {

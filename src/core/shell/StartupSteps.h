@@ -20,6 +20,10 @@ void SetStartDefaults(AppState& app);
 // Creates "Textures", "VexoBilder", "DirectX-Meshes" and "OBJ-Meshes" where they are missing.
 void CreateWorkFolders(const AppState& app);
 
+// Removes what saves killed in an earlier run left in the program's own folders ("Reserven"
+// for the settings, the picture and export folders); returns how many files went.
+int RemoveLeftoverSaves(const AppState& app);
+
 // Alarm colour, up vector, passCode 9; empty storage slots named "frei" and empty undo
 // snapshots with unlinked history; the one-degree rotations.
 void PrepareRunState(AppState& app);

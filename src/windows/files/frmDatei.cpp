@@ -13,6 +13,7 @@
 #include <functional>
 
 #include "WindowRegistry.h"
+#include "files/FileProblem.h"
 #include "files/FileTests.h"
 #include "files/PictureFile.h"
 #include "files/TextCodec.h"
@@ -81,6 +82,14 @@ class EnterFilter : public QObject {
  private:
   std::function<void()> enter_;
 };
+
+// A picture file with more triangles than a picture can hold says so behind its code; the other
+// codes stand alone.
+std::string TooLarge(std::int32_t code) {
+  if (code != kPictureTooManyTriangles || LastFileProblem() != FileProblem::kTooManyTriangles)
+    return {};
+  return " (" + std::string(FileProblemText(FileProblem::kTooManyTriangles)) + ")";
+}
 
 }  // namespace
 
@@ -262,9 +271,10 @@ void frmDatei::LoadLast() {
   TakeUndoSnapshot(a);
   if (IsSet(FileHasContent(PictureFolder(a) / (name + ".Vx3")))) {
     a.view.windowActive = kClear;
-    if (LoadPicture(a, name) != 0) {
+    ClearFileProblem();
+    if (const std::int32_t code = LoadPicture(a, name); code != 0) {
       a.view.windowActive = kSet;
-      SetStatus(a, "Fehler beim Laden von " + name);
+      SetStatus(a, "Fehler beim Laden von " + name + TooLarge(code));
       return;
     }
     SetStatus(a, name + " geladen");
@@ -407,9 +417,10 @@ void frmDatei::ChooseEntry() {
   if (command_ == 2) {
     if (a.picture.vertexCount() > 1 && IsSet(a.unsavedChanges)) SavePicture(a, "_altesBild");
     a.view.windowActive = kClear;
+    ClearFileProblem();
     const std::int32_t code = LoadPicture(a, entry);
     if (code != 0) {
-      SetStatus(a, std::to_string(code) + " - Fehler beim Laden von " + entry);
+      SetStatus(a, std::to_string(code) + " - Fehler beim Laden von " + entry + TooLarge(code));
       a.view.windowActive = kSet;
       Beep();
       return;

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <cstring>
 #include <functional>
 
@@ -63,6 +64,10 @@ TEST(DamagedPicture, IsRefusedWithItsStepCodeAndChangesNothing) {
       {"closing magic missing", [](Bytes& b) { b.resize(b.size() - 3); }, 18},
       // Coordinates the rounding cannot take would break every later operation on the picture.
       {"coordinate out of range", [&](Bytes& b) { PutF64(b, vertices + 8, 1e300); }, 22},
+      // No number at all is refused where the vertices are read, in every axis.
+      {"x not a number", [&](Bytes& b) { PutF64(b, vertices + 8, std::nan("")); }, 14},
+      {"z not a number", [&](Bytes& b) { PutF64(b, vertices + 4 + 3 * 68 + 20, -std::nan("")); },
+       14},
   };
 
   test::TempFolder dir;

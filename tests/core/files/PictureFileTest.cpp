@@ -7,6 +7,7 @@
 #include "TempFolder.h"
 #include "TestPictures.h"
 #include "files/BinaryIo.h"
+#include "files/FileProblem.h"
 #include "files/PictureFile.h"
 
 namespace kel {
@@ -110,10 +111,10 @@ TEST_F(PictureFileTest, SavingReplacesAnOldFileWithoutLeavingATemporaryOne) {
 }
 
 TEST_F(PictureFileTest, AFailedReplaceLeavesNoTemporaryFile) {
-  // A folder in the way: everything is written, but the rename cannot replace it.
+  // A folder in the way is refused when the file is opened.
   std::filesystem::create_directory(File("Ordner"));
   app.unsavedChanges = kSet;
-  EXPECT_EQ(SavePicture(app, "Ordner"), 12);
+  EXPECT_EQ(SavePicture(app, "Ordner"), 2);
   EXPECT_EQ(app.unsavedChanges, kSet);
   EXPECT_TRUE(std::filesystem::is_directory(File("Ordner")));
   int files = 0;
@@ -274,6 +275,26 @@ TEST_F(PictureFileTest, RefusedFilesLeaveTheCurrentPictureAlone) {
   EXPECT_EQ(LoadPicture(app, "GibtEsNicht"), 5);
   EXPECT_EQ(test::FileImage(app.picture), before);
   EXPECT_TRUE(closed.empty());
+}
+
+// A file with more triangles than a picture can hold would lose the rest at the next
+// compaction or export: it is refused where the triangle count is read, and says why.
+TEST_F(PictureFileTest, MoreTrianglesThanAPictureHoldsAreRefused) {
+  for (const std::int32_t count : {kMaxTriangles, kMaxTriangles + 1}) {
+    Picture big = test::MakeSmallPicture();
+    big.triangles.resize(static_cast<std::size_t>(count) + 1, big.triangles[1]);
+    Write("Gross", SerializePicture(big));
+    ClearFileProblem();
+    const std::int32_t code = LoadPicture(app, "Gross");
+    if (count == kMaxTriangles) {
+      EXPECT_EQ(code, 0);
+      EXPECT_EQ(app.picture.triangleCount(), kMaxTriangles);
+    } else {
+      EXPECT_EQ(code, kPictureTooManyTriangles);
+      EXPECT_EQ(LastFileProblem(), FileProblem::kTooManyTriangles);
+      EXPECT_EQ(app.picture.triangleCount(), kMaxTriangles);  // the loaded one stays
+    }
+  }
 }
 
 }  // namespace

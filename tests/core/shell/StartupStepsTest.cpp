@@ -2,9 +2,11 @@
 
 #include <cmath>
 #include <filesystem>
+#include <fstream>
 
 #include "TempFolder.h"
 #include "app/AppState.h"
+#include "files/AtomicFile.h"
 #include "files/PictureFile.h"
 #include "shell/StartupSteps.h"
 
@@ -25,6 +27,20 @@ TEST(StartupSteps, ResourceFolderMustExistAndWorkFoldersAreCreated) {
   for (const char* f : {"Textures", "VexoBilder", "DirectX-Meshes", "OBJ-Meshes"})
     EXPECT_TRUE(fs::is_directory(tmp.path() / f)) << f;
   EXPECT_FALSE(fs::exists(tmp.path() / "VexoBilder" / "test.test"));
+}
+
+TEST(StartupSteps, TheStartRemovesWhatKilledSavesLeftInTheProgramsFolders) {
+  test::TempFolder tmp;
+  AppState app;
+  app.programFolder = tmp.path();
+  tmp.MakeProgramFolders();
+  std::vector<fs::path> left;
+  for (const char* f : {"Reserven", "VexoBilder", "DirectX-Meshes", "OBJ-Meshes"}) {
+    left.push_back(TemporaryPathFor(tmp.path() / f / "datei"));
+    std::ofstream(left.back()) << "halb";
+  }
+  EXPECT_EQ(RemoveLeftoverSaves(app), 4);
+  for (const auto& p : left) EXPECT_FALSE(fs::exists(p)) << p;
 }
 
 TEST(StartupSteps, DefaultsAndRunState) {

@@ -1,32 +1,28 @@
 #pragma once
 
-#include <cstdio>
 #include <filesystem>
 #include <string_view>
 
+#include "files/AtomicFile.h"
+
 namespace kel {
 
-// Puts bytes into the file at path, replacing whatever file was there. They are written to a
-// temporary name in the same folder first and renamed over the old file only when all went
-// well, so a failed write leaves the old file as it was.
+// Puts bytes into the file at path, replacing the regular file that was there. They go through
+// the program's one atomic writer: a failed write leaves the old file as it was, and a target
+// that is a folder, a device or a pipe is refused.
 class ReplacingFile {
  public:
-  explicit ReplacingFile(std::filesystem::path path);
-  ~ReplacingFile();  // removes the temporary file unless committed
-  ReplacingFile(const ReplacingFile&) = delete;
-  ReplacingFile& operator=(const ReplacingFile&) = delete;
+  explicit ReplacingFile(std::filesystem::path path) : file_(std::move(path)) { file_.Open(); }
 
-  bool ok() const { return ok_; }
+  bool ok() const { return file_.ok(); }
   // False (now and for good) when the bytes could not be written.
-  bool Write(std::string_view bytes);
+  bool Write(std::string_view bytes) { return file_.Write(bytes); }
   // Closes the file and renames it over the old one; false when any step failed.
-  bool Commit();
+  bool Commit() { return file_.Commit(); }
+  AtomicFile& file() { return file_; }
 
  private:
-  std::filesystem::path path_, temp_;
-  std::FILE* file_ = nullptr;
-  bool ok_ = false;
-  bool committed_ = false;
+  AtomicFile file_;
 };
 
 // The whole file at once.

@@ -240,11 +240,15 @@ std::int32_t ExportObj(AppState& app, Flag overwrite, const std::filesystem::pat
     const std::vector<std::int32_t> groups = ExportedGroups(p);
 
     step = 5;
-    if (!ReplaceFileWith(mtlPath, MtlText(p, groups, created))) return Failed(app, step);
+    // Both files are written in full before either replaces anything, and they go into place
+    // as a pair: a failure leaves the old .obj and .mtl as they were.
+    ReplacingFile mtl(mtlPath);
     ReplacingFile obj(objPath);
+    if (!mtl.ok() || !obj.ok() || !mtl.Write(MtlText(p, groups, created)))
+      return Failed(app, step);
     TextLineBuilder t(obj);
-    if (obj.ok()) WriteObj(t, p, lists, groups, baseName, created);
-    if (!t.Finish() || !obj.Commit()) return Failed(app, step);
+    WriteObj(t, p, lists, groups, baseName, created);
+    if (!t.Finish() || !CommitTogether(mtl.file(), obj.file())) return Failed(app, step);
     SetStatus(app, baseName + ".obj + .mtl gespeichert");
     return kObjWritten;
   } catch (const std::exception&) {
