@@ -13,6 +13,9 @@
 #include <QMouseEvent>
 #include <QScreen>
 
+#include <algorithm>
+#include <limits>
+
 #include "WindowRegistry.h"
 #include "shell/JoyState.h"
 
@@ -206,12 +209,21 @@ void ToolWindow::LoseFocus(ToolControl& c) {
   if (c.lostFocus) c.lostFocus();
 }
 
+namespace {
+
+int ToInt(double v) {
+  return static_cast<int>(std::clamp(v, double(std::numeric_limits<int>::min()),
+                                     double(std::numeric_limits<int>::max())));
+}
+
+}  // namespace
+
 int ToolWindow::TwipsToPixels(int twips) {
-  return static_cast<int>(twips * LogicalDpi() / 1440.0 + (twips >= 0 ? 0.5 : -0.5));
+  return ToInt(twips * LogicalDpi() / 1440.0 + (twips >= 0 ? 0.5 : -0.5));
 }
 
 int ToolWindow::PixelsToTwips(int pixels) {
-  return static_cast<int>(pixels * 1440.0 / LogicalDpi() + (pixels >= 0 ? 0.5 : -0.5));
+  return ToInt(pixels * 1440.0 / LogicalDpi() + (pixels >= 0 ? 0.5 : -0.5));
 }
 
 QColor ToolWindow::FromBgr(std::int32_t bgr) {
@@ -301,9 +313,9 @@ void ToolWindow::PlaceFromRecord(QPoint defaultTwips) {
   const int w = PixelsToTwips(width());
   int left = defaultTwips.x();
   int top = defaultTwips.y();
-  if (registry_.MainIsNormal() && r.top > 0 && r.top + h <= screen.height()) {
+  if (registry_.MainIsNormal() && r.top > 0 && EndsWithin(r.top, h, screen.height())) {
     top = r.top;
-    left = (r.left > 0 && r.left + w <= screen.width()) ? r.left : defaultTwips.x();
+    left = (r.left > 0 && EndsWithin(r.left, w, screen.width())) ? r.left : defaultTwips.x();
   }
   move(TwipsToPixels(left), TwipsToPixels(top));
 }

@@ -109,9 +109,14 @@ class ToolWindow : public QWidget, public WindowPort {
   void LoseFocus(ToolControl& c);
 
   // Twips (1440 per inch) and pixels at the screen's logical resolution: 15 twips per pixel at
-  // 96 dots per inch.
+  // 96 dots per inch. Values beyond the int range (a damaged settings file) stop at its ends.
   static int TwipsToPixels(int twips);
   static int PixelsToTwips(int pixels);
+  // Whether a window of `size` placed at `start` ends within `limit` (all in one unit),
+  // computed without overflow for any stored value.
+  static bool EndsWithin(int start, int size, int limit) {
+    return static_cast<long long>(start) + size <= limit;
+  }
   // Colour table entries 7..11 are 0x00BBGGRR values.
   QColor TableColour(int entry) const;
   static QColor FromBgr(std::int32_t bgr);

@@ -244,8 +244,12 @@ void frmNeuesDreieck::Place() {
          TwipsToPixels(screenH - h - registry().StatusBarHeightTwips() - 30));
     return;
   }
+  // The stored place only when the whole window fits on this screen there.
   const WindowRecord& r = Record();
-  if (r.top >= screenH / 2 && r.top + h <= screenH) {
+  const int w = PixelsToTwips(width());
+  const int screenW = PixelsToTwips(screen.width());
+  if (r.top >= screenH / 2 && EndsWithin(r.top, h, screenH) &&
+      EndsWithin(std::max(0, r.left), w, screenW)) {
     move(TwipsToPixels(std::max(0, r.left)), TwipsToPixels(r.top));
     return;
   }

@@ -1,6 +1,7 @@
 #include <QCoreApplication>
 #include <QCursor>
 #include <QGuiApplication>
+#include <QScreen>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
@@ -15,6 +16,9 @@
 #include "frmNeuesDreieck.h"
 #include "frmZeichen.h"
 #include "render/DrawSink.h"
+
+#include <limits>
+#include <utility>
 
 namespace kel::test {
 namespace {
@@ -41,6 +45,25 @@ TEST_F(NewTriangleWindow, ControlsCarryTheirNamesAndTexts) {
   EXPECT_EQ(w.Coordinate(2, 1)->objectName(), "txtYPos");
   EXPECT_EQ(w.Label1()->text(), "Ecke 1\nEcke 2\nEcke 3");
   EXPECT_EQ(w.width(), ToolWindow::TwipsToPixels(13500));
+}
+
+// A stored place that would put the window off this screen (a damaged settings file, a wider
+// screen) gives way to the default place.
+TEST_F(NewTriangleWindow, AStoredPlaceOffTheScreenIsNotUsed) {
+  const QRect screen = QGuiApplication::primaryScreen()->geometry();
+  const int screenH = ToolWindow::PixelsToTwips(screen.height());
+  const int big = std::numeric_limits<int>::max();
+  for (const auto& [left, top] : {std::pair{30000, screenH / 2}, std::pair{0, big},
+                                  std::pair{big, screenH / 2}, std::pair{0, big - 10}}) {
+    WindowRecord& r = e.app.commands.Record("Neues Dreieck");
+    r.left = left;
+    r.top = top;
+    frmNeuesDreieck& w = Window();
+    EXPECT_LT(w.x(), screen.width()) << left << " " << top;
+    EXPECT_LE(w.y() + w.height(), screen.height()) << left << " " << top;
+    EXPECT_GE(w.y(), 0) << left << " " << top;
+    w.Close();
+  }
 }
 
 TEST_F(NewTriangleWindow, ThreePointerPositionsMakeATriangle) {

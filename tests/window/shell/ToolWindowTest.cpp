@@ -7,6 +7,8 @@
 #include <QScreen>
 #include <QSlider>
 
+#include <limits>
+
 #include "EditorWindows.h"
 #include "ToolWindow.h"
 
@@ -34,6 +36,8 @@ class Probe : public ToolWindow {
   void BewegeFokus() override {
     if (Held(6)) MoveByPad(Hat());
   }
+  void OnLoad() override { PlaceFromRecord({kDefaultLeft, kDefaultTop}); }
+  static constexpr int kDefaultLeft = 120, kDefaultTop = 1200;
   QColor Back(int k) const {
     return QColor(findChildren<QPushButton*>("cmdProbe").value(k)->property("kelBack").toString());
   }
@@ -88,6 +92,42 @@ TEST(ToolWindowBase, CloseKeepsThePlaceAndResetsTheFocusIndex) {
   EXPECT_EQ(r.focusIndex, 0);
   EXPECT_EQ(ToolWindow::TwipsToPixels(1440),
             QGuiApplication::primaryScreen()->logicalDotsPerInch());
+}
+
+// A stored place is used only where the whole window fits on this screen; values from a
+// damaged settings file or from a wider screen give the default place.
+TEST(ToolWindowBase, AStoredPlaceOffTheScreenGivesTheDefaultPlace) {
+  const QRect screen = QGuiApplication::primaryScreen()->geometry();
+  const int screenW = ToolWindow::PixelsToTwips(screen.width());
+  const int screenH = ToolWindow::PixelsToTwips(screen.height());
+  const int big = std::numeric_limits<int>::max();
+  const struct {
+    int left, top;
+    bool keepLeft, keepTop;
+  } cases[] = {
+      {1500, 900, true, true},
+      {1500, big, false, false},
+      {1500, big - 100, false, false},
+      {big, 900, false, true},
+      {screenW + 6000, 900, false, true},  // saved on a wider screen
+      {screenW - 100, 900, false, true},   // would stick out on the right
+      {1500, screenH - 100, false, false},
+      {std::numeric_limits<int>::min(), std::numeric_limits<int>::min(), false, false},
+  };
+  for (const auto& c : cases) {
+    EditorWindows e;
+    e.registry->Add("Probe", "frmProbe",
+                    [](AppState& a, WindowRegistry& r) { return std::make_unique<Probe>(a, r); });
+    WindowRecord& r = e.app.commands.Record("Probe");
+    r.left = c.left;
+    r.top = c.top;
+    auto& w = dynamic_cast<Probe&>(*e.registry->Open("Probe"));
+    const int left = ToolWindow::PixelsToTwips(w.x()), top = ToolWindow::PixelsToTwips(w.y());
+    EXPECT_NEAR(left, c.keepTop && c.keepLeft ? c.left : Probe::kDefaultLeft, 15)
+        << c.left << " " << c.top;
+    EXPECT_NEAR(top, c.keepTop ? c.top : Probe::kDefaultTop, 15) << c.left << " " << c.top;
+    EXPECT_TRUE(screen.contains(w.geometry())) << c.left << " " << c.top;
+  }
 }
 
 TEST(ToolWindowBase, MovingWithThePadStopsAtTheMainWindowsTop) {
