@@ -1,11 +1,13 @@
 // Feeds arbitrary bytes to the picture loader, into the current picture and into a storage
 // slot. A refused file must leave its target exactly as it was; an accepted one must come out
-// as a picture whose indices all hold and that writes and reads back again.
+// as a picture whose indices all hold and that writes and reads back again: what the writer
+// makes of an accepted picture, loaded again and written again, is the same bytes.
 
 #include <cstdint>
 #include <cstdlib>
 #include <span>
 #include <string>
+#include <vector>
 
 #include "files/PictureFile.h"
 #include "model/ModelOps.h"
@@ -54,6 +56,13 @@ void CheckIndices(const Picture& p) {
   }
 }
 
+void CheckRoundTrip(const Picture& p) {
+  const std::vector<std::uint8_t> once = SerializePicture(p);
+  Picture again;
+  Check(ParsePicture(once, Material{}, again) == 0);
+  Check(SerializePicture(again) == once);
+}
+
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
@@ -72,9 +81,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   } else {
     CheckIndices(app.picture);
     Check(IsValidPictureName(app.picture.name) == 0 || app.picture.name == kUntitled);
-    Picture again;
-    Check(ParsePicture(SerializePicture(app.picture), Material{}, again) == 0);
+    CheckRoundTrip(app.picture);
   }
+
+  Picture parsed;
+  if (ParsePicture(bytes, Material{}, parsed) == 0) CheckRoundTrip(parsed);
 
   if (LoadPictureBytes(app, bytes, "Fuzz", 1) != 0)
     Check(Image(app.storageSlots[1]) == emptyImage);
