@@ -160,7 +160,7 @@ int RunBearbeiten(const std::vector<std::string>& args) {
   try {
     AppState app;
     if (const std::int32_t code = LoadPictureFile(app, source))
-      return Fail(std::to_string(code) + " - Fehler beim Laden von " + source);
+      return FailLoad(code, source);
     Picture& p = app.picture;
     // The stored pointer fields of the file; the edits' undo snapshots would overwrite them
     // with the pointer's, so they are kept aside and put back after every step.
@@ -190,12 +190,12 @@ int RunBearbeiten(const std::vector<std::string>& args) {
       p.viewAngle = storedAngle;
     }
     if (const std::int32_t code = SavePictureFile(app, target, kSet))
-      return Fail(std::to_string(code) + " - Fehler beim Speichern von " + target);
+      return FailSave(code, target);
     std::cout << target << ": " << p.triangleCount() << " Dreiecke, " << p.vertexCount()
               << " Vertizen, " << p.groupCount() << " Gruppen\n";
     return 0;
   } catch (const std::exception& e) {
-    return Fail("Fehler beim Bearbeiten von " + source + ": " + e.what());
+    return Fail("Fehler beim Bearbeiten von " + source + ": " + ExceptionText(e));
   }
 }
 

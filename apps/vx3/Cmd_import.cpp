@@ -102,7 +102,7 @@ int RunImport(const std::vector<std::string>& args) {
     }
     if (const std::int32_t code = SavePictureFile(app, target, kSet)) {
       RemoveCopiedTextures(textures, textureFolder);
-      return Fail(std::to_string(code) + " - Fehler beim Speichern von " + target.string());
+      return FailSave(code, target.string());
     }
     const Picture& p = app.picture;
     std::cout << target.string() << ": " << p.triangleCount() << " Dreiecke, " << p.vertexCount()
