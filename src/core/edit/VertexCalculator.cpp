@@ -194,7 +194,12 @@ CalculatorOutcome RechnerBefehl(AppState& app, CalculatorState& s, int k, bool b
     out.hide = true;
     out.refreshLists = true;
     return out;
-  } else if (k == kCalcClose) {
+  } else if (k != kCalcClose) {
+    // An index that names no command (OK on a texel box) acts on nothing.
+    Refuse(app, "Es ist Nichts angekreuzt!");
+    out.hide = true;
+    return out;
+  } else {
     if (buttonFocused) {
       s.rotation = {kRotationStart, kRotationStart, kRotationStart};
       s.scale = {kScaleStart, kScaleStart, kScaleStart};

@@ -1,6 +1,7 @@
 # kelvari_edit: the single-triangle and single-vertex edits of the triangle list, the
 # all-triangles overview, the vertex list, the vertex calculator and the texel editor.
 kelvari_core_library(kelvari_edit
+  ${CMAKE_CURRENT_LIST_DIR}/EditFocus.cpp
   ${CMAKE_CURRENT_LIST_DIR}/EditGuards.cpp
   ${CMAKE_CURRENT_LIST_DIR}/TexelEditor.cpp
   ${CMAKE_CURRENT_LIST_DIR}/TriangleFlip.cpp

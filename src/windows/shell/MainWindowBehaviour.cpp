@@ -371,6 +371,20 @@ std::string MainWindowBehaviour::InfoCaption(frmKelvari&) {
   return {};
 }
 
+void MainWindowBehaviour::StatusRefresh(frmKelvari& w) {
+  // The selection changed: the vertex list shows it, opened when it is not visible.
+  if (!IsSet(app_.cursor.changed) || !registry_.Knows("Vertex-Liste")) return;
+  WindowPort* list = registry_.Find("Vertex-Liste");
+  if (list && list->IsVisible()) {
+    list->Beschriften();
+    return;
+  }
+  list = registry_.Open("Vertex-Liste");
+  if (!list) return;
+  list->Invoke("StartTimer1");
+  if (!w.isMaximized()) registry_.FocusView();
+}
+
 void MainWindowBehaviour::SetMenuPanel(frmKelvari&, int panel, const std::string& text) {
   if (panel != 2) return;
   if (auto* m = registry_.Get<frmMenu>("Menu")) m->SetHelp(text);

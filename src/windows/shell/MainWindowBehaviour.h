@@ -57,6 +57,7 @@ class MainWindowBehaviour : public QObject, public frmKelvariBehaviour {
   void ShowMenu(frmKelvari& w) override;
   std::string InfoCaption(frmKelvari& w) override;
   void SetMenuPanel(frmKelvari& w, int panel, const std::string& text) override;
+  void StatusRefresh(frmKelvari& w) override;
 
   QFrame* CommandFrame() const { return frame_; }
   QPushButton* FrameButton(int k) const { return buttons_[static_cast<std::size_t>(k)]; }
