@@ -1,0 +1,11 @@
+// The settings windows and the 3D view in one process: widgets and an OpenGL context, under Xvfb.
+
+#include <QApplication>
+
+#include <gtest/gtest.h>
+
+int main(int argc, char** argv) {
+  QApplication app(argc, argv);
+  ::testing::InitGoogleTest(&argc, argv);
+  return RUN_ALL_TESTS();
+}
