@@ -132,6 +132,31 @@ TEST_F(GamepadDevice, NoPadAtAll) {
   EXPECT_EQ(g.Poll(s), Gamepad::Read::kNoDevice);
 }
 
+TEST_F(GamepadDevice, APadPluggedInLaterIsAnnouncedAndFound) {
+  Gamepad g;
+  EXPECT_FALSE(g.Find(app));
+  EXPECT_FALSE(g.DeviceAdded());
+  auto pad = std::make_unique<VirtualPad>("Spätes Pad", 6, 32, 1);
+  EXPECT_TRUE(g.DeviceAdded());
+  EXPECT_FALSE(g.DeviceAdded()) << "each arrival is told once";
+  ASSERT_TRUE(g.Find(app));
+  EXPECT_EQ(app.statusText, "Spätes Pad verfügbar");
+  JoyState s;
+  ASSERT_EQ(g.Poll(s), Gamepad::Read::kOk);
+
+  // Pulled out and plugged in again: lost, gone, announced, found and read again.
+  pad->Detach();
+  EXPECT_EQ(g.Poll(s), Gamepad::Read::kLost);
+  EXPECT_FALSE(g.Acquire());
+  EXPECT_FALSE(g.DeviceAdded()) << "a departure is no arrival";
+  pad = std::make_unique<VirtualPad>("Spätes Pad", 6, 32, 1);
+  SDL_JoystickSetVirtualButton(pad->handle(), 3, 1);
+  EXPECT_TRUE(g.DeviceAdded());
+  ASSERT_TRUE(g.Find(app));
+  ASSERT_EQ(g.Poll(s), Gamepad::Read::kOk);
+  EXPECT_NE(s.buttons[3], 0);
+}
+
 TEST(HatDirections, HundredthsOfADegreeClockwiseFromUp) {
   EXPECT_EQ(HatToPov(SDL_HAT_UP), 0);
   EXPECT_EQ(HatToPov(SDL_HAT_RIGHT), 9000);
