@@ -65,11 +65,6 @@ Flag RingErstellen(AppState& app, NdFocus* focus) {
     return kClear;
   }
 
-  // The snapshot comes before the side groups are created, so that undo takes them back too.
-  GeneratorProgress progress(app, "Ring berechnen");
-  const int every = RoundToEven(in.corners / 100.0);
-  TakeUndoSnapshot(app);
-
   const std::int32_t g = in.group;
   in.innerGroup = in.outerGroup = g;
   if (in.points == 4 || h != 0) {
@@ -84,6 +79,12 @@ Flag RingErstellen(AppState& app, NdFocus* focus) {
       in.outerGroup = PartnerGroup(app.picture, in.innerGroup);
     }
   }
+
+  // The side groups come first, then the snapshot: undo keeps them, empty (an empty group is
+  // no fault of a picture).
+  GeneratorProgress progress(app, "Ring berechnen");
+  const int every = RoundToEven(in.corners / 100.0);
+  TakeUndoSnapshot(app);
 
   in.texture = TextureChoice(app, g, in.innerGroup);
 

@@ -41,9 +41,9 @@ Flag SternErstellen(AppState& app, NdFocus* focus) {
   GeneratorProgress progress(app, "Stern berechnen");
   const int every = RoundToEven(in.corners / 100.0);
 
-  // A side group only for a star that gets side walls; without them it is the top group.
+  // A side group only for a star with a height; without one it is the top group.
   in.sideGroup = in.group;
-  if (in.hasNotch && StarHeight(in) != 0) in.sideGroup = SideGroupFor(app, in.group, "_S");
+  if (StarHeight(in) != 0) in.sideGroup = SideGroupFor(app, in.group, "_S");
 
   in.texture = TextureChoice(app, in.group, in.sideGroup);
 

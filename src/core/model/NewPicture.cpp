@@ -1,5 +1,7 @@
 #include "model/ModelOps.h"
 
+#include "model/Geometry.h"
+
 namespace kel {
 
 void NewPicture(AppState& app) {
@@ -13,7 +15,8 @@ void NewPicture(AppState& app) {
   app.camera.offset = {0, 2.5f, 0};
   app.camera.eye = {0, 2.5f, 0};
   app.camera.eyeExact = {0, 2.5, 0};
-  app.camera.roll = 0;
+  // The roll stays: the main loop returns it to level by itself.
+  app.shell.pointerDistance = Distance(app.pointer.exactPosition, app.camera.eyeExact);
 
   app.cursor = SelectionCursor{};
   app.cursor.lower = {-app.cursor.radii.x, -app.cursor.radii.y, -app.cursor.radii.z};

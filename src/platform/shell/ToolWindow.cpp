@@ -78,8 +78,10 @@ void ToolWindow::Close() {
   OnClose();
   closing_ = false;
   WindowRecord& r = Record();
-  r.left = PixelsToTwips(x());
-  r.top = PixelsToTwips(y());
+  if (RemembersPlace()) {
+    r.left = PixelsToTwips(x());
+    r.top = PixelsToTwips(y());
+  }
   r.focusIndex = 0;
   if (focused_) LoseFocus(*focused_);
   registry_.ForgetFocus(this);

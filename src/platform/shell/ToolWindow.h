@@ -140,6 +140,8 @@ class ToolWindow : public QWidget, public WindowPort {
   virtual void OnActivated() {}
   // Whether hovering may move the focus now (not while a text is being edited, say).
   virtual bool MayFollowMouse() const { return true; }
+  // Whether closing stores the window's place in its record now.
+  virtual bool RemembersPlace() const { return true; }
 
   // Tool-window placement at load: the stored top when the main window is in its normal state
   // and the top is above 0 and leaves the window inside the screen height, then the stored

@@ -270,6 +270,10 @@ void frmNeuesDreieck::OnClose() {
   FollowCornerEntry();
 }
 
+bool frmNeuesDreieck::RemembersPlace() const {
+  return !registry().MainMaximised();
+}
+
 void frmNeuesDreieck::OnActivated() {
   if (FocusIndex() < 0 || FocusIndex() > 7) SetFocusIndex(0);
 }

@@ -69,6 +69,8 @@ class frmNeuesDreieck : public ToolWindow {
   void OnClose() override;
   void OnActivated() override;
   bool MayFollowMouse() const override;
+  // Its place is remembered only from a main window in its normal size.
+  bool RemembersPlace() const override;
   void showEvent(QShowEvent* e) override;
   bool eventFilter(QObject* watched, QEvent* event) override;
 

@@ -110,9 +110,11 @@ TEST_F(RingTest, CreatingSideGroupsNamesBothWallsAndTheOptionNamesTheFirst) {
   EXPECT_EQ(app.newTriangle.optionValue[kOptSideGroup], 2 + 2);
   EXPECT_EQ(app.newTriangle.optionText[kOptSideGroup], "Rohr_S1");
 
-  // Undo takes the new groups back with the triangles.
+  // The snapshot is taken after the side groups were made: undo keeps them, empty.
   ASSERT_GE(app.undo.current, 0);
-  EXPECT_EQ(app.undo.snapshots[app.undo.current].groupCount(), 1);
+  const Picture& before = app.undo.snapshots[app.undo.current];
+  EXPECT_EQ(before.groupCount(), 3);
+  EXPECT_EQ(before.triangleCount(), 0);
 
   // The option now names "Rohr_S1": its partner "Rohr_S2" takes the outer wall.
   NewPicture(app);

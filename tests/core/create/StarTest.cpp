@@ -72,13 +72,19 @@ TEST_F(StarTest, AStarWithHeightIsClosedAndItsWallsGoIntoANewSideGroupOnce) {
   EXPECT_EQ(app.picture.groupCount(), 2);
 }
 
-TEST_F(StarTest, AStarWithoutWallsCreatesNoSideGroup) {
+TEST_F(StarTest, AHeightWithoutANotchMakesTheSideGroupAndAFlatStarNone) {
   app.newTriangle.optionValue[kOptSideGroup] = 1;
   Slots(kShapeStar, {{0, 0, 0}});
-  Pointer({2, 1, 0});  // the point above the centre's plane, no notch
+  Pointer({2, 0, 0});  // in the centre's plane: no height
   ASSERT_EQ(SternErstellen(app), kSet);
   EXPECT_EQ(app.picture.groupCount(), 0);
   EXPECT_EQ(app.newTriangle.optionValue[kOptSideGroup], 2) << "the option names the top group";
+
+  app.newTriangle.optionValue[kOptSideGroup] = 1;
+  Pointer({2, 1, 0});  // the point above the centre's plane, no notch: h = -1
+  ASSERT_EQ(SternErstellen(app), kSet);
+  ASSERT_EQ(app.picture.groupCount(), 1);
+  EXPECT_EQ(app.picture.groups[1].name, "ungruppiert_S");
 }
 
 TEST_F(StarTest, SideTextureRepeatsRoundTheShape) {

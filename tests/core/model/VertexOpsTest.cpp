@@ -15,6 +15,8 @@ TEST_F(VertexOps, NewPictureIsEmptyWithGroupZero) {
   app.cutMode = kSet;
   app.cutBox.active = kSet;
   app.piece.active = kSet;
+  app.camera.roll = 12;
+  app.shell.pointerDistance = 40;
   int resizedTo = -1;
   std::string closed;
   app.hooks.resizeGroupTable = [&](std::int32_t n) { resizedTo = n; };
@@ -35,6 +37,8 @@ TEST_F(VertexOps, NewPictureIsEmptyWithGroupZero) {
   EXPECT_EQ(app.pointer.position, (Vec3d{}));
   EXPECT_EQ(app.pointer.viewAngle, 111);
   EXPECT_EQ(app.camera.offset, (Vec3f{0, 2.5f, 0}));
+  EXPECT_EQ(app.camera.roll, 12) << "the main loop levels the camera, not the new picture";
+  EXPECT_DOUBLE_EQ(app.shell.pointerDistance, 2.5) << "from the pointer to the camera anew";
   EXPECT_EQ(app.cursor.radii, (Vec3d{0.35, 0.35, 0.35}));
   EXPECT_EQ(app.cursor.selectedCount, 0);
   EXPECT_EQ(app.cutMode, kClear);

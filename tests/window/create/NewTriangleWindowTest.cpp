@@ -111,6 +111,21 @@ TEST_F(NewTriangleWindow, CornerEntryShowsTheShapeAsTheApplicationsCursor) {
   EXPECT_EQ(shown(), main);
 }
 
+TEST_F(NewTriangleWindow, ClosingRemembersThePlaceOnlyBesideANormalMainWindow) {
+  for (bool maximised : {false, true}) {
+    SCOPED_TRACE(maximised);
+    WindowRecord& r = e.app.commands.Record("Neues Dreieck");
+    r.left = r.top = 4500;
+    frmNeuesDreieck& w = Window();
+    e.main->setWindowState(maximised ? Qt::WindowMaximized : Qt::WindowNoState);
+    QCoreApplication::processEvents();
+    w.move(ToolWindow::TwipsToPixels(1200), ToolWindow::TwipsToPixels(9000));
+    w.Close();
+    EXPECT_EQ(r.left, maximised ? 4500 : 1200);
+    EXPECT_EQ(r.top, maximised ? 4500 : 9000);
+  }
+}
+
 TEST_F(NewTriangleWindow, Refusals) {
   frmNeuesDreieck& w = Window();
   // A single triangle needs all three corners.
