@@ -1,12 +1,14 @@
 # make run   installs what is needed, builds, lays out the program folder and starts the editor
 # make test  installs what is needed, builds and runs every test
+# make tutorial-bilder  makes the tutorial pictures from the running editor
 JOBS ?= $(shell nproc)
 BUILD ?= build
 ASAN_BUILD ?= build-asan
 FUZZ_BUILD ?= build-fuzz
 FUZZ_SECONDS ?= 30
 
-.PHONY: run test paket setup build build-asan build-fuzz test-main test-asan test-fuzz bench format clean
+.PHONY: run test paket setup build build-asan build-fuzz test-main test-asan test-fuzz bench format clean \
+	tutorial-bilder
 
 setup:
 	@bash tools/setup.sh
@@ -46,6 +48,10 @@ paket: build
 
 bench: build
 	@bash tools/run-benchmarks.sh $(BUILD)
+
+# The tutorial pages' pictures, made by pad scripts from the running editor under Xvfb.
+tutorial-bilder: build
+	@bash tools/tutorial-pictures.sh $(BUILD)
 
 format:
 	@git ls-files '*.cpp' '*.h' | xargs clang-format -i

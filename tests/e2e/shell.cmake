@@ -7,7 +7,8 @@ add_executable(padplay
   ${CMAKE_CURRENT_LIST_DIR}/padplay/PadPlayerMouse.cpp
   ${CMAKE_CURRENT_LIST_DIR}/padplay/ControlPlace.cpp
   ${CMAKE_CURRENT_LIST_DIR}/padplay/XMouse.cpp
-  ${CMAKE_CURRENT_LIST_DIR}/padplay/PadScript.cpp)
+  ${CMAKE_CURRENT_LIST_DIR}/padplay/PadScript.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/padplay/ScreenShot.cpp)
 target_include_directories(padplay PRIVATE ${CMAKE_CURRENT_LIST_DIR}/padplay)
 target_link_libraries(padplay PRIVATE kelvari_main Qt6::Test SDL2::SDL2 X11::X11 X11::Xtst)
 set_target_properties(padplay PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR})

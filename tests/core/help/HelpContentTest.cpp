@@ -33,7 +33,8 @@ std::string EncodingFault(const std::string& bytes) {
   for (std::size_t i = 0; i < bytes.size(); ++i) {
     const auto b = static_cast<unsigned char>(bytes[i]);
     if (b == '\r') {
-      if (i + 1 >= bytes.size() || bytes[i + 1] != '\n') return "CR ohne LF bei " + std::to_string(i);
+      if (i + 1 >= bytes.size() || bytes[i + 1] != '\n')
+        return "CR ohne LF bei " + std::to_string(i);
       ++i;
     } else if (b == '\n') {
       return "LF ohne CR bei " + std::to_string(i);
@@ -101,7 +102,7 @@ void CollectLiterals(const std::string& s, std::vector<std::string>& out) {
 const std::vector<std::string>& EditorTexts() {
   static const std::vector<std::string> texts = [] {
     std::vector<std::string> t;
-    for (const fs::path root : {kSource / "src", kSource / "apps" / "Kelvari"}) {
+    for (const auto& root : {kSource / "src", kSource / "apps" / "Kelvari"}) {
       for (const auto& e : fs::recursive_directory_iterator(root)) {
         const fs::path& p = e.path();
         if (p.extension() != ".cpp" && p.extension() != ".h") continue;
@@ -201,7 +202,8 @@ TEST(HelpContent, TheChecksSeeWhatTheyLookFor) {
   EXPECT_NE(EncodingFault("a\rb"), "");
   EXPECT_NE(EncodingFault("a\x81"), "");
   std::vector<std::string> lit;
-  CollectLiterals("f(\"Spei\" \"chern\", 'x', \"a\\\"b\"); // \"nicht\"\n/* \"auch nicht\" */", lit);
+  CollectLiterals("f(\"Spei\" \"chern\", 'x', \"a\\\"b\"); // \"nicht\"\n/* \"auch nicht\" */",
+                  lit);
   EXPECT_EQ(lit, (std::vector<std::string>{"Speichern", "a\"b"}));
   EXPECT_EQ(QuotedNames("\"Laden\" und \"Speichern\"\n\"offen"),
             (std::vector<std::string>{"Laden", "Speichern"}));

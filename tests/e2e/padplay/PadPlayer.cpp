@@ -16,6 +16,7 @@
 #include <iostream>
 
 #include "Editor.h"
+#include "ScreenShot.h"
 #include "WindowRegistry.h"
 #include "frmKelvari.h"
 
@@ -24,6 +25,7 @@ namespace kel::padplay {
 namespace {
 
 constexpr int kEndPatience = 600;  // passes the editor may take to end after the request
+constexpr int kShotWidth = 645;    // pixels: the picture area of a tutorial page at 96 dpi
 
 bool ToInt(const std::string& s, long& out) {
   auto [p, ec] = std::from_chars(s.data(), s.data() + s.size(), out);
@@ -263,6 +265,21 @@ PadPlayer::Step PadPlayer::Run(Editor& editor, const ScriptLine& line) {
     return failed_ ? Step::kStop : Step::kGoOn;
   }
   if (cmd == "mouse") return RunMouse(editor, line);
+  if (cmd == "shot") {
+    // The file lies below the program folder: a script names no place outside it.
+    const std::filesystem::path rel = w.size() > 1 ? std::filesystem::path(w[1]) : "";
+    bool inside = !rel.empty() && rel.is_relative();
+    for (const auto& part : rel) inside = inside && part != "..";
+    if (!inside || rel.extension() != ".jpg") {
+      Fail(line, "erwartet: shot DATEI.jpg unterhalb des Programmordners");
+      return Step::kStop;
+    }
+    // Lets the windows shown by the last commands paint before the screen is read.
+    QApplication::processEvents();
+    std::string error;
+    if (!SaveScreenShot(folder_ / rel, kShotWidth, error)) Fail(line, error);
+    return failed_ ? Step::kStop : Step::kGoOn;
+  }
   if (cmd == "expect") {
     if (w.size() > 1 && (w[1] == "file" || w[1] == "nofile")) {
       // Files are checked once the editor has ended, when they follow "end".
