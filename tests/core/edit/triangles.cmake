@@ -2,6 +2,7 @@
 # literal form on random pictures), the vertex list, the calculator and the texel editor.
 kelvari_core_test(edit_triangle_tests
   ${CMAKE_CURRENT_LIST_DIR}/EditFixture.h
+  ${CMAKE_CURRENT_LIST_DIR}/LiteralOverview.cpp
   ${CMAKE_CURRENT_LIST_DIR}/TriangleListTest.cpp
   ${CMAKE_CURRENT_LIST_DIR}/TriangleOverviewTest.cpp
   ${CMAKE_CURRENT_LIST_DIR}/VertexListTest.cpp
