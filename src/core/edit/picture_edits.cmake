@@ -12,5 +12,6 @@ kelvari_core_library(kelvari_picture_edits
   ${CMAKE_CURRENT_LIST_DIR}/SortGroups.cpp
   ${CMAKE_CURRENT_LIST_DIR}/RenamePicture.cpp
   ${CMAKE_CURRENT_LIST_DIR}/EditCommands.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/PictureEditFocus.cpp
 )
-target_link_libraries(kelvari_picture_edits PUBLIC kelvari_files)
+target_link_libraries(kelvari_picture_edits PUBLIC kelvari_files kelvari_create)
