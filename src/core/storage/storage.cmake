@@ -6,5 +6,6 @@ kelvari_core_library(kelvari_storage
   ${CMAKE_CURRENT_LIST_DIR}/TakeOverPiece.cpp
   ${CMAKE_CURRENT_LIST_DIR}/MergeSlotGroups.cpp
   ${CMAKE_CURRENT_LIST_DIR}/StorageSlots.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/StorageCommands.cpp
 )
 target_link_libraries(kelvari_storage PUBLIC kelvari_files)
