@@ -17,7 +17,7 @@
 #include <functional>
 
 #include "WindowRegistry.h"
-#include "edit/EditFocus.h"
+#include "edit/PictureEditFocus.h"
 #include "shell/DispatchSupport.h"
 #include "storage/Storage.h"
 
