@@ -8,6 +8,7 @@
 
 #include <exception>
 
+#include "DestroyWatch.h"
 #include "EndSignals.h"
 #include "Renderer.h"
 #include "ToolWindow.h"
@@ -69,9 +70,12 @@ Editor::Editor(const std::filesystem::path& programFolder, MainHooks hooks)
   main_->viewResized = [this](int w, int h) { renderer_->Resize(app_, w, h); };
   main_->drawFrame = [this] { return DrawFrame(); };
   InstallCommandHooks(app_);
+  destroyWatch_ = std::make_unique<DestroyWatch>();
+  QCoreApplication::instance()->installNativeEventFilter(destroyWatch_.get());
 }
 
 Editor::~Editor() {
+  QCoreApplication::instance()->removeNativeEventFilter(destroyWatch_.get());
   main_.reset();
   registry_.reset();
   renderer_.reset();
@@ -139,6 +143,8 @@ Flag Editor::Initialisieren() {
     YieldToWindows();
     QThread::msleep(2);
   }
+
+  destroyWatch_->Watch(static_cast<unsigned long>(main_->winId()));
 
   Trace("Initialisieren 13");
   if (!renderer_->InitDevice(app_)) return Fail(kNoDevice);
@@ -213,6 +219,8 @@ void Editor::WatchMenuButtonWhileMinimised() {
 }
 
 bool Editor::DrawFrame() {
+  // A main window destroyed from outside takes no more drawing.
+  if (destroyWatch_->destroyed()) return false;
   Trace("Bild");
   const FrameResult r = renderer_->DrawFrame(app_);
   if (r.drawn) Trace("Bild gezeichnet");
@@ -258,6 +266,10 @@ void Editor::Pass() {
   Trace("Ereignisse");
   YieldToWindows();
   if (EndSignalled()) sh.running = kClear;
+  if (destroyWatch_->destroyed()) {
+    Trace("Hauptfenster zerstört");
+    sh.running = kClear;
+  }
 }
 
 void Editor::Shutdown() {

@@ -18,6 +18,7 @@ class frmKelvari;
 class Renderer;
 class WindowRegistry;
 class EditorReporter;
+class DestroyWatch;
 
 class Editor {
  public:
@@ -58,6 +59,7 @@ class Editor {
   std::unique_ptr<Renderer> renderer_;
   std::unique_ptr<frmKelvari> main_;
   std::unique_ptr<Gamepad> gamepad_;
+  std::unique_ptr<DestroyWatch> destroyWatch_;
   bool shutDown_ = false;
 };
 

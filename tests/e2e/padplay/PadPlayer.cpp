@@ -18,6 +18,7 @@
 #include "Editor.h"
 #include "ScreenShot.h"
 #include "WindowRegistry.h"
+#include "XMouse.h"
 #include "frmKelvari.h"
 
 namespace kel::padplay {
@@ -300,6 +301,17 @@ PadPlayer::Step PadPlayer::Run(Editor& editor, const ScriptLine& line) {
     }
     std::raise(name == "TERM" ? SIGTERM : SIGINT);
     endAsked_ = true;  // no request of ours: the editor ends by itself
+    passesSinceEnd_ = 0;
+    return Step::kWait;
+  }
+  if (cmd == "destroy") {
+    // The main window destroyed from outside; the editor must end by itself.
+    std::string error;
+    if (!DestroyWindowFromOutside(static_cast<unsigned long>(editor.mainWindow().winId()), error)) {
+      Fail(line, error);
+      return Step::kStop;
+    }
+    endAsked_ = true;
     passesSinceEnd_ = 0;
     return Step::kWait;
   }

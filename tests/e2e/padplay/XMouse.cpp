@@ -38,4 +38,16 @@ void XMouse::Sync() {
   XSync(display_, False);
 }
 
+bool DestroyWindowFromOutside(unsigned long window, std::string& error) {
+  Display* d = XOpenDisplay(nullptr);
+  if (!d) {
+    error = "keine Verbindung zum X-Server";
+    return false;
+  }
+  XDestroyWindow(d, window);
+  XSync(d, False);
+  XCloseDisplay(d);
+  return true;
+}
+
 }  // namespace kel::padplay

@@ -31,4 +31,9 @@ class XMouse {
   _XDisplay* display_;
 };
 
+// Destroys a window on a connection of its own, as a window manager or another program does
+// that destroys a window instead of asking it to close. False with a message when there is no
+// X server.
+bool DestroyWindowFromOutside(unsigned long window, std::string& error);
+
 }  // namespace kel::padplay
