@@ -1,8 +1,12 @@
 #include "SettingsWindow.h"
 
+#include <memory>
+
 #include <QEvent>
 #include <QLocale>
 #include <QMouseEvent>
+#include <QTimer>
+#include <QWindow>
 
 namespace kel {
 
@@ -44,6 +48,26 @@ bool SettingsWindow::eventFilter(QObject* watched, QEvent* event) {
   return ToolWindow::eventFilter(watched, event);
 }
 
+void SettingsWindow::LeaveFor(QWidget* next, std::function<void()> leave) {
+  auto shown = [next] {
+    return !next || !next->isVisible() || (next->windowHandle() && next->windowHandle()->isExposed());
+  };
+  if (shown()) {
+    leave();
+    return;
+  }
+  auto* timer = new QTimer(this);
+  timer->setInterval(10);
+  auto ticks = std::make_shared<int>(0);
+  connect(timer, &QTimer::timeout, this, [timer, ticks, shown, leave = std::move(leave)] {
+    if (!shown() && ++*ticks < 50) return;
+    timer->stop();
+    timer->deleteLater();
+    leave();
+  });
+  timer->start();
+}
+
 QRect SettingsWindow::Px(QRect t) {
   return QRect(TwipsToPixels(t.x()), TwipsToPixels(t.y()), TwipsToPixels(t.width()),
                TwipsToPixels(t.height()));
@@ -62,6 +86,8 @@ QScrollBar* SettingsWindow::MakeSlider(Qt::Orientation o, int minimum, int maxim
   auto* s = new QScrollBar(o, this);
   s->setRange(minimum, maximum);
   s->setPageStep(1);
+  // The arrow keys count up to the right and upwards (a scroll bar turns them round).
+  s->setInvertedControls(false);
   // A click on the slider gives it the focus, so that its change is the focused one's.
   s->setFocusPolicy(Qt::StrongFocus);
   s->setGeometry(Px(twips));

@@ -33,6 +33,11 @@ class SettingsWindow : public ToolWindow {
   // A click on w runs action (labels that act like a button).
   void ClickRuns(QWidget* w, std::function<void()> action);
 
+  // Runs leave (hiding or closing this window) once the window next is on the screen, at most
+  // half a second later. Under a window manager the window that had the focus must not vanish
+  // before the one taking over is mapped: the manager would hand the focus to the main window.
+  void LeaveFor(QWidget* next, std::function<void()> leave);
+
   // The pieces, placed in twips.
   QLabel* MakeLabel(const QString& text, const char* name, int index, QRect twips);
   QScrollBar* MakeSlider(Qt::Orientation o, int minimum, int maximum, QRect twips);

@@ -144,7 +144,7 @@ void frmAnsicht::ColoursClicked() {
     SetStatus(a, "Das Fenster 'Farben' gibt es in dieser Version noch nicht");
     return;
   }
-  Hide();
+  LeaveFor(dynamic_cast<QWidget*>(registry().Find("Farben")), [this] { Hide(); });
 }
 
 void frmAnsicht::GamepadClicked() {
@@ -157,7 +157,7 @@ void frmAnsicht::GamepadClicked() {
     SetStatus(a, "Das Fenster 'Gamepad' gibt es in dieser Version noch nicht");
     return;
   }
-  Close();
+  LeaveFor(dynamic_cast<QWidget*>(registry().Find("Gamepad")), [this] { Close(); });
 }
 
 void frmAnsicht::BewegeFokus() {

@@ -46,7 +46,6 @@ frmRaster::frmRaster(AppState& app, WindowRegistry& registry)
                                {kDigitLeft[i] + kDigitWidth, kDigitTop, kSliderWidth, kDigitHeight});
     // The larger digit at the top: the upper arrow counts up, as the pad's up does.
     s->setInvertedAppearance(true);
-    s->setInvertedControls(true);
     vscroll_[static_cast<std::size_t>(i)] = s;
     // The field first: moving to a digit focuses its field.
     ToolControl& t = AddControl(field, "txtDigit", i, i, ControlKind::Field);

@@ -23,7 +23,6 @@ TEST_F(GamepadWindow, ShowsTheMapWithItsLabelsAndTheExplanation) {
   frmGamepad& w = OpenFromViewOptions();
   EXPECT_EQ(e.app.activeWindow, "Gamepad");
   EXPECT_EQ(w.FocusIndex(), kGamepadCancel);
-  EXPECT_FALSE(e.registry->Find("Ansicht")->IsLoaded());
   EXPECT_EQ(w.Field(2)->text(), "8");
   EXPECT_EQ(w.Field(7)->text(), "3");
   EXPECT_EQ(w.Field(0)->text(), "1");

@@ -88,3 +88,31 @@ TEST_F(RasterWindow, TheMouseOverADigitFocusesItsSlider) {
 
 }  // namespace
 }  // namespace kel::test
+
+namespace kel::test {
+namespace {
+
+// The arrow keys count as the pad does: up and right count up, whatever way a scroll bar turns
+// them by itself.
+TEST(SettingsSliderKeys, UpAndRightCountUp) {
+  EditorWindows e;
+  e.registry->Open("Raster");
+  auto& raster = e.Get<frmRaster>("Raster");
+  QTest::keyClick(raster.Slider(1), Qt::Key_Up);
+  EXPECT_EQ(raster.Slider(1)->value(), 1);
+  EXPECT_EQ(raster.Digit(1)->text(), "1");
+  e.registry->Open("Gamepad");
+  auto* pad = dynamic_cast<QWidget*>(e.registry->Find("Gamepad"));
+  QScrollBar* row2 = nullptr;
+  for (auto* s : pad->findChildren<QScrollBar*>("HScroll1"))
+    if (s->property("kelIndex").toInt() == 2) row2 = s;
+  ASSERT_NE(row2, nullptr);
+  QTest::keyClick(row2, Qt::Key_Right);
+  EXPECT_EQ(row2->value(), 3);
+  QTest::keyClick(row2, Qt::Key_Left);
+  QTest::keyClick(row2, Qt::Key_Left);
+  EXPECT_EQ(row2->value(), 1);
+}
+
+}  // namespace
+}  // namespace kel::test
