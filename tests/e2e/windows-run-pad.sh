@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # windows-run-pad.sh PADPLAY FIXTURE PROGRAMMORDNER SKRIPT: plays a pad script of the window
 # layer in a fresh copy of the program folder's data under Xvfb. Lines "#! picture NAME N"
-# prepare a picture of N triangles in "VexoBilder"; "#! settings B=P ..." a settings file whose
+# prepare a picture of N triangles in "VexoBilder" (with a GROUP name after N: in that group);
+# "#! settings B=P ..." a settings file whose
 # logical button B reads physical button P (0-based).
 set -euo pipefail
 padplay=$1 fixture=$2 template=$3 script=$4

@@ -1,5 +1,5 @@
 // Prepares the program folder of a pad script: pictures in "VexoBilder" and a settings file.
-//   windows_fixture FOLDER picture NAME TRIANGLES
+//   windows_fixture FOLDER picture NAME TRIANGLES [GROUP]   (the triangles in a group of that name)
 //   windows_fixture FOLDER settings BUTTON=PHYSICAL...   (logical button 1..12, physical 0..31)
 
 #include <cstdlib>
@@ -23,9 +23,14 @@ int main(int argc, char** argv) {
   std::filesystem::create_directories(PictureFolder(app));
   std::filesystem::create_directories(ResourceFolder(app));
   const std::string what = argv[2];
-  if (what == "picture" && argc == 5) {
+  if (what == "picture" && (argc == 5 || argc == 6)) {
     NewPicture(app);
     const int n = std::atoi(argv[4]);
+    std::int32_t group = 0;
+    if (argc == 6) {
+      std::string name = argv[5];
+      group = AddGroup(app, name);
+    }
     for (int t = 0; t < n; ++t) {
       double c[3][8] = {{double(t), 0, 0, 0, 1, 0, 0, 0},
                         {double(t) + 1, 0, 0, 0, 1, 0, 1, 0},
@@ -33,8 +38,8 @@ int main(int argc, char** argv) {
       std::int32_t v[3];
       for (int k = 0; k < 3; ++k)
         v[k] = FindOrAddVertex(app, c[k][0], c[k][1], c[k][2], c[k][3], c[k][4], c[k][5], c[k][6],
-                               c[k][7], 0);
-      AddTriangle(app, v[0], v[1], v[2], 0, 1, 0, 0);
+                               c[k][7], group);
+      AddTriangle(app, v[0], v[1], v[2], 0, 1, 0, group);
     }
     const std::int32_t code = SavePicture(app, argv[3]);
     if (code != 0)

@@ -379,6 +379,35 @@ bool PadPlayer::Check(const ScriptLine& line) {
                    std::to_string(p.z));
     return false;
   }
+  if (what == "texel") {
+    // The texture coordinates of a vertex, to four decimals.
+    long v = 0;
+    double uv[2] = {0, 0};
+    bool ok = w.size() == 5 && ToInt(w[2], v);
+    for (int i = 0; ok && i < 2; ++i) {
+      try {
+        size_t used = 0;
+        uv[i] = std::stod(w[3 + i], &used);
+        ok = used == w[3 + i].size();
+      } catch (const std::exception&) {
+        ok = false;
+      }
+    }
+    if (!ok) {
+      Fail(line, "erwartet: expect texel VERTEX U V");
+      return false;
+    }
+    const Picture& p = app->picture;
+    if (v < 1 || v > p.vertexCount()) {
+      Fail(line, "keinen Vertex " + std::to_string(v));
+      return false;
+    }
+    const VertexData& d = p.vertices[static_cast<std::size_t>(v)].data;
+    if (std::fabs(d.tu - uv[0]) < 5e-5 && std::fabs(d.tv - uv[1]) < 5e-5) return true;
+    Fail(line, "Vertex " + std::to_string(v) + " hat die Texel " + std::to_string(d.tu) + " " +
+                   std::to_string(d.tv));
+    return false;
+  }
   if (what == "file" || what == "nofile") {
     if (w.size() < 3) {
       Fail(line, "erwartet: expect " + what + " \"PFAD\"");
