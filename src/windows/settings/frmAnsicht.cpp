@@ -1,5 +1,6 @@
 #include "frmAnsicht.h"
 
+#include <QEvent>
 #include <QStatusBar>
 
 #include "WindowRegistry.h"
@@ -76,7 +77,19 @@ void frmAnsicht::OnLoad() {
   }
   PlaceFromRecord({0, top});
   PaintAll();
+  if (!watchedMain_ && registry().MainWidget()) {
+    watchedMain_ = registry().MainWidget();
+    watchedMain_->installEventFilter(this);
+  }
   Beschriften();
+}
+
+bool frmAnsicht::eventFilter(QObject* watched, QEvent* event) {
+  if (watched != watchedMain_) return SettingsWindow::eventFilter(watched, event);
+  // The main window maximised or restored by the pad or the window system: the size row
+  // follows (minimised, the main window closes this window itself).
+  if (event->type() == QEvent::WindowStateChange && IsLoaded()) Beschriften();
+  return false;
 }
 
 void frmAnsicht::showEvent(QShowEvent* e) {

@@ -29,6 +29,7 @@ class frmAnsicht : public SettingsWindow {
  protected:
   void OnLoad() override;
   void showEvent(QShowEvent* e) override;
+  bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
   void RowChanged(int row, int value);
@@ -41,6 +42,7 @@ class frmAnsicht : public SettingsWindow {
   std::array<QScrollBar*, kViewRows> hscroll_{};
   std::array<QLineEdit*, kViewRows> txt_{};
   QFrame* shape1_ = nullptr;
+  QWidget* watchedMain_ = nullptr;  // the main window, whose state the size row shows
   bool filling_ = false;  // the fill sets the sliders without writing the settings back
 };
 

@@ -53,8 +53,13 @@ TEST_F(ViewOptionsWindow, AChangedRowTakesEffectAtOnce) {
   EXPECT_TRUE(IsSet(e.app.shell.cameraMode));
 }
 
-TEST_F(ViewOptionsWindow, MinimisingTheMainWindowClosesTheWindow) {
+TEST_F(ViewOptionsWindow, TheSizeRowFollowsTheMainWindowAndMinimisingClosesTheWindow) {
   frmAnsicht& w = OpenFromMenu();
+  e.main->showMaximized();
+  EXPECT_EQ(w.Slider(kViewWindowSize)->value(), 2);
+  EXPECT_EQ(w.ValueField(kViewWindowSize)->text(), "Maximiert");
+  w.Slider(kViewWindowSize)->setValue(1);
+  EXPECT_FALSE(e.main->isMaximized());
   w.Slider(kViewWindowSize)->setValue(0);
   EXPECT_TRUE(e.main->isMinimized());
   EXPECT_FALSE(w.IsLoaded());
