@@ -1,6 +1,9 @@
 #include "EditWidgets.h"
 
 #include <QGuiApplication>
+#include <QLineEdit>
+#include <QPointer>
+#include <QTimer>
 #include <QScreen>
 
 #include "ToolWindow.h"
@@ -12,6 +15,14 @@ QRect ScreenRectTwips() {
   const QScreen* s = QGuiApplication::primaryScreen();
   const QRect r = s ? s->geometry() : QRect(0, 0, 1280, 1024);
   return QRect(0, 0, ToolWindow::PixelsToTwips(r.width()), ToolWindow::PixelsToTwips(r.height()));
+}
+
+void SelectAllText(QLineEdit* box) {
+  box->selectAll();
+  QPointer<QLineEdit> later(box);
+  QTimer::singleShot(0, box, [later] {
+    if (later && later->hasFocus()) later->selectAll();
+  });
 }
 
 std::optional<double> TypedNumber(const QString& text) {

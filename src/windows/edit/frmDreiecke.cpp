@@ -84,7 +84,7 @@ frmDreiecke::frmDreiecke(AppState& app, WindowRegistry& registry)
   ToolControl& num = AddControl(txtNummer_, "txtDNummer", 0, kTlNumber, ControlKind::Field);
   num.gotFocus = [this] {
     Focused(kTlNumber, hscroll_);
-    txtNummer_->selectAll();
+    SelectAllText(txtNummer_);
   };
   num.followsMouse = false;
   connect(txtNummer_, &QLineEdit::returnPressed, this, &frmDreiecke::NumberTyped);
@@ -192,7 +192,7 @@ frmDreiecke::frmDreiecke(AppState& app, WindowRegistry& registry)
           Refuse(a, kCutOrPasteRunning);
         else if (PointerHolds(a))
           Refuse(a, kReleaseVertices);
-        box->selectAll();
+        SelectAllText(box);
       };
       connect(box, &QLineEdit::returnPressed, this, [this, i, ax] { TexelTyped(i, ax); });
     }
@@ -380,6 +380,8 @@ void frmDreiecke::FocusNumberOrView(int k) {
   }
   FocusNumber(k);
 }
+
+bool frmDreiecke::MayFollowMouse() const { return !list1_->isVisible(); }
 
 bool frmDreiecke::eventFilter(QObject* watched, QEvent* event) {
   if (txtGruppName_ && watched == txtGruppName_ && event->type() == QEvent::KeyRelease) {

@@ -49,6 +49,8 @@ class frmDreiecke : public ToolWindow {
   void OnClose() override;
   void showEvent(QShowEvent* e) override;
   bool eventFilter(QObject* watched, QEvent* event) override;
+  // The focus does not follow the mouse away from an open group list.
+  bool MayFollowMouse() const override;
 
  private:
   // The guards every command begins with; true when the command may go on.

@@ -74,7 +74,7 @@ frmRechner::frmRechner(AppState& app, WindowRegistry& registry)
       ToolControl& t = AddControl(box, kBoxNames[kind], i, f, ControlKind::Field);
       t.gotFocus = [this, f] {
         RowFocused(f);
-        boxes_[static_cast<std::size_t>(f)]->selectAll();
+        SelectAllText(boxes_[static_cast<std::size_t>(f)]);
       };
       t.followsMouse = false;
       connect(bar, &QScrollBar::valueChanged, this, [this, f](int v) { BarChanged(f, v); });
@@ -111,7 +111,7 @@ frmRechner::frmRechner(AppState& app, WindowRegistry& registry)
       PaintButtons();
       label1_->setText(QString::fromUtf8("Trage * ein um die t") + (i == 0 ? "U" : "V") +
                        "-Koordinaten zu behalten");
-      texel_[static_cast<std::size_t>(i)]->selectAll();
+      SelectAllText(texel_[static_cast<std::size_t>(i)]);
     };
     t.lostFocus = [this, i] { TexelLeft(i); };
     connect(box, &QLineEdit::editingFinished, this, [this, i] { TexelLeft(i); });

@@ -76,8 +76,9 @@ frmVertizen::frmVertizen(AppState& app, WindowRegistry& registry)
   label1_->setWordWrap(true);
   label1_->setAlignment(Qt::AlignTop | Qt::AlignLeft);
   place(label1_, 60, 1320, kNarrow - 120, 900);
-  AddControl(label1_, "Label1", 0, -300, ControlKind::Label).followsMouse = false;
-  label1_->installEventFilter(this);
+  ToolControl& info = AddControl(label1_, "Label1", 0, -300, ControlKind::Label);
+  info.followsMouse = false;
+  info.doubleClick = [this] { InfoDoubleClicked(); };
   label2_ = new QLabel(this);
   place(label2_, 60, kListTop - 300, kNarrow - 120, 270);
   AddControl(label2_, "Label2", 0, -301, ControlKind::Label).followsMouse = false;
