@@ -52,12 +52,19 @@ void Guard(F&& f) {
 // The beep and the yield of long operations; the progress window replaces the rest.
 class EditorReporter : public Reporter {
  public:
+  explicit EditorReporter(Editor& editor) : editor_(editor) {}
   void Beep() override { QApplication::beep(); }
   void Yield() override { QCoreApplication::processEvents(QEventLoop::AllEvents); }
+  void Message(std::string_view title, std::string_view text) override {
+    editor_.ShowBox({std::string(title), std::string(text), MessageBoxRequest::Buttons::kOk});
+  }
+
+ private:
+  Editor& editor_;
 };
 
 Editor::Editor(const std::filesystem::path& programFolder, MainHooks hooks)
-    : hooks_(std::move(hooks)), reporter_(std::make_unique<EditorReporter>()) {
+    : hooks_(std::move(hooks)), reporter_(std::make_unique<EditorReporter>(*this)) {
   app_.programFolder = programFolder;
   app_.reporter = reporter_.get();
   registry_ = std::make_unique<WindowRegistry>(app_);

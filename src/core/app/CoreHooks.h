@@ -9,6 +9,7 @@
 namespace kel {
 
 struct TextureHandle;
+struct DecodedImage;
 
 // Effects of core operations on things the core does not own: windows and the renderer.
 // The editor fills these in; in tests and in the command-line tool they stay empty and
@@ -24,6 +25,11 @@ struct CoreHooks {
   std::function<void(std::int32_t groupCount)> resizeGroupTable;
   // Creates a texture object from an image file; empty result when the file cannot be read.
   std::function<std::shared_ptr<TextureHandle>(const std::filesystem::path&)> createTexture;
+  // The two halves of createTexture, for many files at once: decodeTexture reads and decodes
+  // a file, touches nothing else and may run on any thread (empty when the file cannot be
+  // decoded); uploadTexture makes the texture object and runs on the renderer's thread.
+  std::function<std::shared_ptr<DecodedImage>(const std::filesystem::path&)> decodeTexture;
+  std::function<std::shared_ptr<TextureHandle>(const std::shared_ptr<DecodedImage>&)> uploadTexture;
 
   void CloseWindow(std::string_view w) const { if (closeWindow) closeWindow(w); }
   void RefreshWindow(std::string_view w) const { if (refreshWindow) refreshWindow(w); }

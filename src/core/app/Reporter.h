@@ -18,6 +18,8 @@ class Reporter {
   virtual void SetBusy(bool busy) {}
   // Lets the window system run (timers, repaints) in the middle of a long operation.
   virtual void Yield() {}
+  // A message box with an OK button, for the few failures that the status line cannot hold.
+  virtual void Message(std::string_view title, std::string_view text) {}
 };
 
 }  // namespace kel

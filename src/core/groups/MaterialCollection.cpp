@@ -30,12 +30,12 @@ void OpenCollection(AppState& app, MaterialCollectionState& s, std::int32_t targ
   s = MaterialCollectionState{};
   if (targetGroup < 0 || targetGroup > app.picture.groupCount()) targetGroup = 0;
   s.targetGroup = targetGroup;
-  s.slots[0].material = app.picture.groups[targetGroup].material;
-  s.fileStatus = ReadMaterialFile(MaterialFilePath(app.programFolder), s.slots);
+  s.collection[0].material = app.picture.groups[targetGroup].material;
+  s.fileStatus = ReadMaterialFile(MaterialFilePath(app.programFolder), s.collection);
   if (s.fileStatus != MaterialFileStatus::Missing && s.fileStatus != MaterialFileStatus::Read)
     return;
   for (int i = 1; i <= kCollectionSlots; ++i) {
-    if (s.slots[static_cast<std::size_t>(i)].material == s.slots[0].material) {
+    if (s.collection[static_cast<std::size_t>(i)].material == s.collection[0].material) {
       s.chosenSlot = static_cast<std::int16_t>(i);
       s.firstShown = std::min(i - 1, kLastFirstShown);
       break;
@@ -101,13 +101,13 @@ bool RenameSlot(AppState& app, MaterialCollectionState& s, int slot, std::string
     return false;
   }
   for (int i = 0; i <= kCollectionSlots; ++i) {
-    if (i != slot && EqualsIgnoringCase(s.slots[static_cast<std::size_t>(i)].name, text)) {
+    if (i != slot && EqualsIgnoringCase(s.collection[static_cast<std::size_t>(i)].name, text)) {
       SetStatus(app, "Den Namen gibt es schon");
       app.reporter->Beep();
       return false;
     }
   }
-  s.slots[static_cast<std::size_t>(slot)].name = text;
+  s.collection[static_cast<std::size_t>(slot)].name = text;
   return true;
 }
 
@@ -118,7 +118,7 @@ bool CopyOntoChosenSlot(AppState& app, MaterialCollectionState& s, bool fastHeld
     return false;
   }
   if (s.chosenSlot < 1 || s.chosenSlot > kCollectionSlots) return false;
-  s.slots[static_cast<std::size_t>(s.chosenSlot)].material = s.slots[0].material;
+  s.collection[static_cast<std::size_t>(s.chosenSlot)].material = s.collection[0].material;
   return true;
 }
 
@@ -128,14 +128,14 @@ bool TakeOverMaterial(AppState& app, MaterialCollectionState& s, std::int32_t gr
   s.targetGroup = group;
   const int chosen = std::clamp<int>(s.chosenSlot, 0, kCollectionSlots);
   Group& g = p.groups[group];
-  if (!(g.material == s.slots[static_cast<std::size_t>(chosen)].material)) {
-    g.material = s.slots[static_cast<std::size_t>(chosen)].material;
+  if (!(g.material == s.collection[static_cast<std::size_t>(chosen)].material)) {
+    g.material = s.collection[static_cast<std::size_t>(chosen)].material;
     g.dirty = kSet;
     p.sceneDirty = kSet;
     app.unsavedChanges = kSet;
   }
   if (chosen == 0) return false;
-  return WriteMaterialFile(MaterialFilePath(app.programFolder), s.slots);
+  return WriteMaterialFile(MaterialFilePath(app.programFolder), s.collection);
 }
 
 CollectionStep MatSammlungFokus(const MaterialCollectionState& s, int pos, int value,

@@ -21,7 +21,7 @@ inline constexpr int kLastFirstShown = 190;    // slots 191..199 in rows 1..9
 inline constexpr int kValueBoxes = 17;
 
 struct MaterialCollectionState {
-  MaterialSlots slots = DefaultMaterialSlots();
+  MaterialSlots collection = DefaultMaterialSlots();
   std::int16_t chosenSlot = 0;
   std::int16_t focusedRow = -1;  // 0..9, -1 the top name box
   std::int32_t targetGroup = 0;
@@ -62,10 +62,10 @@ bool CopyOntoChosenSlot(AppState& app, MaterialCollectionState& s, bool fastHeld
 bool TakeOverMaterial(AppState& app, MaterialCollectionState& s, std::int32_t group);
 
 // The d-pad in the window. Positions: -1 the top name box (T), 100 + k the value box k,
-// 0..9 the rows, 200 the copy button (K, on the focused row).
+// 0..9 the rows, 1000 the copy button (K, on the focused row).
 inline constexpr int kPosTop = -1;
 inline constexpr int kPosValue = 100;
-inline constexpr int kPosCopy = 200;
+inline constexpr int kPosCopy = 1000;
 
 struct CollectionPad {
   bool up = false, down = false, left = false, right = false;

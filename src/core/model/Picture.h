@@ -30,6 +30,11 @@ struct TextureHandle {
   virtual ~TextureHandle() = default;
 };
 
+// A texture file read and decoded but not yet given to the renderer (see CoreHooks).
+struct DecodedImage {
+  virtual ~DecodedImage() = default;
+};
+
 struct Vertex {
   RenderVertex render;  // always equals data in single precision
   VertexData data;      // master copy

@@ -9,6 +9,7 @@
 #include <cstring>
 
 #include "DdsImage.h"
+#include "TextureDecode.h"
 #include "TgaImage.h"
 #include "GlShaders.h"
 #include "render/Matrices.h"
@@ -476,62 +477,46 @@ bool GlDevice::MakeTexture(GlTexture& t, const QImage& source) {
 
 std::shared_ptr<TextureHandle> GlDevice::CreateTexture(const std::filesystem::path& file) {
   if (!MakeCurrent()) return nullptr;
+  const std::shared_ptr<DecodedTexture> decoded = DecodeTextureFile(file);
+  if (!decoded) return nullptr;
+  return UploadTexture(*decoded);
+}
+
+std::shared_ptr<TextureHandle> GlDevice::UploadTexture(const DecodedTexture& decoded) {
+  if (!MakeCurrent()) return nullptr;
   auto t = std::make_shared<GlTexture>();
   t->graveyard = graveyard_;
-  std::string ext = file.extension().string();
-  for (char& c : ext) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-  const QString name = QString::fromStdString(file.string());
   bool ok = false;
-  if (ext == ".tga") {
-    QFile f(name);
-    if (f.open(QIODevice::ReadOnly) && f.size() <= (1 << 30)) {
-      const QByteArray bytes = f.readAll();
-      TgaImage tga;
-      std::string error;
-      if (ParseTga(std::vector<std::uint8_t>(bytes.begin(), bytes.end()), tga, error)) {
-        const QImage image(tga.rgba.data(), tga.width, tga.height, tga.width * 4, QImage::Format_RGBA8888);
-        ok = MakeTexture(*t, image);
+  if (decoded.isDds) {
+    const DdsImage& dds = decoded.dds;
+    glGenTextures(1, &t->id);
+    glActiveTexture(GL_TEXTURE0);
+    glBindTexture(GL_TEXTURE_2D, t->id);
+    glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
+    const GLenum compressed = dds.format == DdsImage::Format::Dxt1   ? kDxt1
+                              : dds.format == DdsImage::Format::Dxt3 ? kDxt3
+                              : dds.format == DdsImage::Format::Dxt5 ? kDxt5
+                                                                     : 0;
+    for (std::size_t i = 0; i < dds.levels.size(); ++i) {
+      const auto& lv = dds.levels[i];
+      if (compressed) {
+        glCompressedTexImage2D(GL_TEXTURE_2D, static_cast<GLint>(i), compressed, lv.width, lv.height, 0,
+                               static_cast<GLsizei>(lv.data.size()), lv.data.data());
+      } else {
+        glTexImage2D(GL_TEXTURE_2D, static_cast<GLint>(i), GL_RGBA8, lv.width, lv.height, 0, GL_RGBA,
+                     GL_UNSIGNED_BYTE, lv.data.data());
       }
     }
-  } else if (ext == ".dds") {
-    QFile f(name);
-    if (f.open(QIODevice::ReadOnly) && f.size() <= (1 << 30)) {
-      const QByteArray bytes = f.readAll();
-      std::vector<std::uint8_t> data(bytes.begin(), bytes.end());
-      DdsImage dds;
-      std::string error;
-      if (ParseDds(data, dds, error)) {
-        glGenTextures(1, &t->id);
-        glActiveTexture(GL_TEXTURE0);
-        glBindTexture(GL_TEXTURE_2D, t->id);
-        glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
-        const GLenum compressed = dds.format == DdsImage::Format::Dxt1   ? kDxt1
-                                  : dds.format == DdsImage::Format::Dxt3 ? kDxt3
-                                  : dds.format == DdsImage::Format::Dxt5 ? kDxt5
-                                                                         : 0;
-        for (std::size_t i = 0; i < dds.levels.size(); ++i) {
-          const auto& lv = dds.levels[i];
-          if (compressed) {
-            glCompressedTexImage2D(GL_TEXTURE_2D, static_cast<GLint>(i), compressed, lv.width, lv.height, 0,
-                                   static_cast<GLsizei>(lv.data.size()), lv.data.data());
-          } else {
-            glTexImage2D(GL_TEXTURE_2D, static_cast<GLint>(i), GL_RGBA8, lv.width, lv.height, 0, GL_RGBA,
-                         GL_UNSIGNED_BYTE, lv.data.data());
-          }
-        }
-        if (dds.levels.size() == 1 && !compressed) {
-          glGenerateMipmap(GL_TEXTURE_2D);
-        } else {
-          glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAX_LEVEL, static_cast<GLint>(dds.levels.size() - 1));
-        }
-        t->width = dds.levels[0].width;
-        t->height = dds.levels[0].height;
-        ok = true;
-      }
+    if (dds.levels.size() == 1 && !compressed) {
+      glGenerateMipmap(GL_TEXTURE_2D);
+    } else {
+      glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAX_LEVEL, static_cast<GLint>(dds.levels.size() - 1));
     }
+    t->width = dds.levels[0].width;
+    t->height = dds.levels[0].height;
+    ok = true;
   } else {
-    QImage image(name);
-    ok = !image.isNull() && MakeTexture(*t, image);
+    ok = !decoded.rgba.isNull() && MakeTexture(*t, decoded.rgba);
   }
   if (!ok) {
     return nullptr;

@@ -23,6 +23,8 @@ class QSurface;
 
 namespace kel {
 
+struct DecodedTexture;
+
 class GlDevice final : public DrawSink, protected QOpenGLExtraFunctions {
  public:
   GlDevice();
@@ -45,6 +47,8 @@ class GlDevice final : public DrawSink, protected QOpenGLExtraFunctions {
   void SetMesh(int index, const std::vector<std::vector<RenderVertex>>& subsets);
 
   std::shared_ptr<TextureHandle> CreateTexture(const std::filesystem::path& file);
+  // The GL half of CreateTexture, for a file decoded elsewhere (on a worker thread).
+  std::shared_ptr<TextureHandle> UploadTexture(const DecodedTexture& decoded);
 
   // DrawSink
   void BeginScene(std::uint32_t clearArgb) override;

@@ -12,6 +12,7 @@
 #include "FrameRecord.h"
 #include "GlDevice.h"
 #include "GlView.h"
+#include "TextureDecode.h"
 #include "XMeshFile.h"
 #include "app/AppState.h"
 #include "create/ShapePreview.h"
@@ -90,6 +91,14 @@ bool Renderer::InitDevice(AppState& app) {
   if (point.size() == 1 && point[0].unicode() < 128) app.frame.decimalSeparator = static_cast<char>(point[0].unicode());
 
   app.hooks.createTexture = [this](const std::filesystem::path& file) { return CreateTexture(file); };
+  app.hooks.decodeTexture = [](const std::filesystem::path& file) -> std::shared_ptr<DecodedImage> {
+    return DecodeTextureFile(file);
+  };
+  app.hooks.uploadTexture = [this](const std::shared_ptr<DecodedImage>& image) -> std::shared_ptr<TextureHandle> {
+    const auto* decoded = dynamic_cast<const DecodedTexture*>(image.get());
+    if (!decoded || !state_) return nullptr;
+    return state_->device.UploadTexture(*decoded);
+  };
   s.app = &app;
   AppState* state = &app;
   app.hooks.resizeGroupTable = [state](std::int32_t n) { ResizeGroupTable(state->scene, n); };
@@ -233,7 +242,10 @@ void Renderer::Resize(AppState& app, int width, int height) {
 void Renderer::Release() {
   State& s = *state_;
   // Textures asked for after this come back empty, as from a file that cannot be read.
-  if (s.app) s.app->hooks.createTexture = [](const std::filesystem::path&) { return std::shared_ptr<TextureHandle>(); };
+  if (s.app) {
+    s.app->hooks.createTexture = [](const std::filesystem::path&) { return std::shared_ptr<TextureHandle>(); };
+    s.app->hooks.uploadTexture = [](const std::shared_ptr<DecodedImage>&) { return std::shared_ptr<TextureHandle>(); };
+  }
   s.app = nullptr;
   s.shown.Clear();
   s.composed.Clear();

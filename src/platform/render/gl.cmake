@@ -6,6 +6,7 @@ add_library(kelvari_gl STATIC
   ${CMAKE_CURRENT_LIST_DIR}/GlShaders.cpp
   ${CMAKE_CURRENT_LIST_DIR}/GlView.cpp
   ${CMAKE_CURRENT_LIST_DIR}/Renderer.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/TextureDecode.cpp
   ${CMAKE_CURRENT_LIST_DIR}/TgaImage.cpp
   ${CMAKE_CURRENT_LIST_DIR}/XMeshFile.cpp)
 target_include_directories(kelvari_gl PUBLIC ${CMAKE_SOURCE_DIR}/src/platform

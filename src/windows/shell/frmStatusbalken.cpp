@@ -102,6 +102,10 @@ void ProgressReporter::SetBusy(bool busy) {
   AppCursor::SetBusy(busy);
 }
 
+void ProgressReporter::Message(std::string_view title, std::string_view text) {
+  if (next_) next_->Message(title, text);
+}
+
 void ProgressReporter::Yield() {
   if (next_)
     next_->Yield();

@@ -48,6 +48,7 @@ class ProgressReporter : public Reporter {
   void HideProgress() override;
   void SetBusy(bool busy) override;
   void Yield() override;
+  void Message(std::string_view title, std::string_view text) override;
   frmStatusbalken* window() const { return window_.get(); }
 
  private:

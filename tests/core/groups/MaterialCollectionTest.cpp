@@ -15,8 +15,8 @@ Material Grey(float v) { return {{v, v, v, 1}, {v, v, v, 1}, {}, {}, 0}; }
 TEST_F(Collection, FirstStartShowsTheDefaultsAndOnlyACollectionSlotWritesTheFile) {
   app.picture.groups[1].material = {};
   OpenCollection(app, s, 1);
-  EXPECT_EQ(s.slots[1].name, "Material001");
-  EXPECT_EQ(s.slots[0].name, "Neues Material");
+  EXPECT_EQ(s.collection[1].name, "Material001");
+  EXPECT_EQ(s.collection[0].name, "Neues Material");
   EXPECT_EQ(s.chosenSlot, 1);  // the all-black group matches the first default
   s.chosenSlot = 0;
   EXPECT_FALSE(TakeOverMaterial(app, s, 1));
@@ -58,14 +58,14 @@ TEST_F(Collection, RenamesKeepNamesUnique) {
   EXPECT_EQ(app.statusText, "Bitte wenigstens 3 Zeichen...");
   EXPECT_TRUE(RenameSlot(app, s, 3, "abc"));
   EXPECT_TRUE(RenameSlot(app, s, 4, std::string(40, 'z')));
-  EXPECT_EQ(s.slots[4].name, std::string(32, 'z'));
-  EXPECT_EQ(s.slots[3].name, "abc");
+  EXPECT_EQ(s.collection[4].name, std::string(32, 'z'));
+  EXPECT_EQ(s.collection[3].name, "abc");
   // Saved with the next take-over of a collection slot.
   s.chosenSlot = 7;
   ASSERT_TRUE(TakeOverMaterial(app, s, 1));
   MaterialCollectionState again;
   OpenCollection(app, again, 1);
-  EXPECT_EQ(again.slots[3].name, "abc");
+  EXPECT_EQ(again.collection[3].name, "abc");
 }
 
 TEST_F(Collection, CopyOnlyWithTheFastButtonAndTakeOverGivesTheGroupTheMaterial) {
@@ -74,11 +74,11 @@ TEST_F(Collection, CopyOnlyWithTheFastButtonAndTakeOverGivesTheGroupTheMaterial)
   s.chosenSlot = 9;
   EXPECT_FALSE(CopyOntoChosenSlot(app, s, false, 8));
   EXPECT_EQ(app.statusText, "Button 8 halten - sonst ignorier ich das...");
-  EXPECT_EQ(s.slots[9].material, Material{});
+  EXPECT_EQ(s.collection[9].material, Material{});
   EXPECT_TRUE(CopyOntoChosenSlot(app, s, true, 8));
-  EXPECT_EQ(s.slots[9].material, Grey(0.75f));
+  EXPECT_EQ(s.collection[9].material, Grey(0.75f));
   s.chosenSlot = 2;
-  s.slots[2].material = Grey(0.5f);
+  s.collection[2].material = Grey(0.5f);
   TakeOverMaterial(app, s, 1);
   EXPECT_EQ(app.picture.groups[1].material, Grey(0.5f));
   EXPECT_TRUE(IsSet(app.picture.groups[1].dirty));

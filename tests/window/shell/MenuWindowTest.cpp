@@ -191,7 +191,8 @@ TEST(MenuWindow, UndoRightAfterStartAndMissingWindowsSaySo) {
   EXPECT_EQ(e.app.statusText, "Es gibt kein Bild mehr vor diesem");
   EXPECT_EQ(e.reporter.beeps, 1);
   menu.Press("cmdMenu", 6);
-  EXPECT_EQ(e.app.statusText, "Das Fenster 'Gruppen' gibt es in dieser Version noch nicht");
+  EXPECT_EQ(e.app.activeWindow, "Gruppen");
+  EXPECT_EQ(e.app.commands.Record("Gruppen").focusIndex, 0);  // its name box
   menu.Press("cmdMenu", 7);
   EXPECT_EQ(e.app.statusText, "Es gibt keine Dreiecke");
   menu.Press("cmdMenu", 0);
