@@ -59,12 +59,13 @@ TEST(MaterialFile, DamagedFilesKeepWhatWasRead) {
       {"whole", whole.size(), MaterialFileStatus::Read, 199},
   };
   const MaterialSlots sample = Sample();
+  const MaterialSlots defaults = DefaultMaterialSlots();
   for (const auto& c : cases) {
     MaterialSlots s = DefaultMaterialSlots();
     s[0].name = "Neues Material";
     EXPECT_EQ(ParseMaterialFile(std::span(whole).first(c.size), s), c.status) << c.what;
     for (int i = 1; i <= 199; ++i) {
-      const MaterialSlot& expected = i <= c.recordsRead ? sample[i] : DefaultMaterialSlots()[i];
+      const MaterialSlot& expected = i <= c.recordsRead ? sample[i] : defaults[i];
       EXPECT_EQ(s[i], expected) << c.what << " slot " << i;
     }
   }
