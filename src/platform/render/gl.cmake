@@ -1,4 +1,5 @@
 # kelvari_gl: the OpenGL backend of the 3D view.
+find_package(Qt6 REQUIRED COMPONENTS Concurrent)
 add_library(kelvari_gl STATIC
   ${CMAKE_CURRENT_LIST_DIR}/DdsImage.cpp
   ${CMAKE_CURRENT_LIST_DIR}/FrameRecord.cpp
@@ -7,8 +8,9 @@ add_library(kelvari_gl STATIC
   ${CMAKE_CURRENT_LIST_DIR}/GlView.cpp
   ${CMAKE_CURRENT_LIST_DIR}/Renderer.cpp
   ${CMAKE_CURRENT_LIST_DIR}/TextureDecode.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/TileLoader.cpp
   ${CMAKE_CURRENT_LIST_DIR}/TgaImage.cpp
   ${CMAKE_CURRENT_LIST_DIR}/XMeshFile.cpp)
 target_include_directories(kelvari_gl PUBLIC ${CMAKE_SOURCE_DIR}/src/platform
                                               ${CMAKE_CURRENT_LIST_DIR})
-target_link_libraries(kelvari_gl PUBLIC kelvari_core Qt6::Gui Qt6::OpenGL PRIVATE assimp::assimp)
+target_link_libraries(kelvari_gl PUBLIC kelvari_core Qt6::Gui Qt6::OpenGL Qt6::Concurrent PRIVATE assimp::assimp)
