@@ -1,6 +1,8 @@
 // Frames per second of the 3D view on the full picture (32766 triangles in 8 groups) at
 // 1280 x 1024: the picture unchanged, and one group changed every frame, beside the bare
-// reference that draws the same triangles from one static buffer. Prints the ratios at the end.
+// reference that draws the same triangles from one static buffer; faces with the edge display
+// beside faces alone, and the wire frame beside the bare reference drawing the same segments
+// as one static line list. Prints the ratios at the end.
 
 #include <QGuiApplication>
 #include <QOpenGLContext>
@@ -57,6 +59,20 @@ std::vector<RenderVertex> AllTriangles(const Picture& p) {
   return out;
 }
 
+// The three segments of every live triangle, as the edge display and the wire frame draw them.
+std::vector<RenderVertex> AllSegments(const Picture& p) {
+  std::vector<RenderVertex> out;
+  for (std::int32_t t = 1; t <= p.triangleCount(); ++t) {
+    const Triangle& tri = p.triangles[static_cast<std::size_t>(t)];
+    if (IsSet(tri.deleted) || tri.visible != kSet) continue;
+    for (int k = 0; k < 3; ++k) {
+      out.push_back(p.vertices[static_cast<std::size_t>(tri.corners[k])].render);
+      out.push_back(p.vertices[static_cast<std::size_t>(tri.corners[(k + 1) % 3])].render);
+    }
+  }
+  return out;
+}
+
 void Finish() { QOpenGLContext::currentContext()->functions()->glFinish(); }
 
 struct View {
@@ -75,9 +91,12 @@ struct View {
   }
 };
 
-void BM_ViewUnchanged(benchmark::State& state) {
+// The unchanged picture drawn in full every frame, with faces, edges or both.
+void DrawUnchanged(benchmark::State& state, Flag faces, Flag edges) {
   View view;
   if (!view.ok) return state.SkipWithError("keine 3D-Ansicht");
+  view.app.view.showFaces = faces;
+  view.app.view.showEdges = edges;
   view.renderer.DrawFrame(view.app);
   Finish();
   for (auto _ : state) {
@@ -87,6 +106,11 @@ void BM_ViewUnchanged(benchmark::State& state) {
   }
   state.counters["fps"] = benchmark::Counter(static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);
 }
+
+void BM_ViewUnchanged(benchmark::State& state) { DrawUnchanged(state, kSet, kClear); }
+void BM_ViewFacesAndEdges(benchmark::State& state) { DrawUnchanged(state, kSet, kSet); }
+// Without faces the groups are drawn as wire frames: the same segments as the edge display.
+void BM_ViewEdgesOnly(benchmark::State& state) { DrawUnchanged(state, kClear, kClear); }
 
 void BM_ViewOneGroupChanged(benchmark::State& state) {
   View view;
@@ -101,21 +125,28 @@ void BM_ViewOneGroupChanged(benchmark::State& state) {
   state.counters["fps"] = benchmark::Counter(static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);
 }
 
-void BM_ReferenceStaticBuffer(benchmark::State& state) {
+void Reference(benchmark::State& state, bool lines) {
   View view;  // the same picture and camera
   view.renderer.DrawFrame(view.app);
   const Matrix4 vp = Multiply(view.app.camera.view, view.app.view.projection);
   ReferenceDraw reference;
-  if (!reference.Create(kWidth, kHeight, AllTriangles(view.app.picture), vp.data()))
+  const auto vertices = lines ? AllSegments(view.app.picture) : AllTriangles(view.app.picture);
+  if (!reference.Create(kWidth, kHeight, vertices, vp.data(), lines))
     return state.SkipWithError("keine Referenz");
   reference.Frame();
   for (auto _ : state) reference.Frame();
   state.counters["fps"] = benchmark::Counter(static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);
 }
 
+void BM_ReferenceStaticBuffer(benchmark::State& state) { Reference(state, false); }
+void BM_ReferenceLines(benchmark::State& state) { Reference(state, true); }
+
 BENCHMARK(BM_ViewUnchanged)->Unit(benchmark::kMillisecond)->MinTime(1.0)->UseRealTime();
 BENCHMARK(BM_ViewOneGroupChanged)->Unit(benchmark::kMillisecond)->MinTime(1.0)->UseRealTime();
 BENCHMARK(BM_ReferenceStaticBuffer)->Unit(benchmark::kMillisecond)->MinTime(1.0)->UseRealTime();
+BENCHMARK(BM_ViewFacesAndEdges)->Unit(benchmark::kMillisecond)->MinTime(1.0)->UseRealTime();
+BENCHMARK(BM_ViewEdgesOnly)->Unit(benchmark::kMillisecond)->MinTime(1.0)->UseRealTime();
+BENCHMARK(BM_ReferenceLines)->Unit(benchmark::kMillisecond)->MinTime(1.0)->UseRealTime();
 
 }  // namespace
 
@@ -124,7 +155,10 @@ BENCHMARK(BM_ReferenceStaticBuffer)->Unit(benchmark::kMillisecond)->MinTime(1.0)
 void Summary(const TimingReporter& t) {
   PrintSummary(t, "Ansicht", {},
                {{.fast = "BM_ViewUnchanged", .reference = "BM_ReferenceStaticBuffer"},
-                {.fast = "BM_ViewOneGroupChanged", .reference = "BM_ReferenceStaticBuffer"}});
+                {.fast = "BM_ViewOneGroupChanged", .reference = "BM_ReferenceStaticBuffer"},
+                {.fast = "BM_ViewFacesAndEdges", .label = "BM_ViewFacesAndEdges (zu Flächen)",
+                 .reference = "BM_ViewUnchanged", .minRatio = 0.7},
+                {.fast = "BM_ViewEdgesOnly", .reference = "BM_ReferenceLines", .minRatio = 1}});
 }
 
 }  // namespace kel::bench

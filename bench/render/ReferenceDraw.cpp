@@ -36,6 +36,7 @@ struct ReferenceDraw::State : QOpenGLExtraFunctions {
   GLint viewProjection = -1;
   int width = 0, height = 0;
   GLsizei count = 0;
+  GLenum mode = GL_TRIANGLES;
 };
 
 ReferenceDraw::ReferenceDraw() : s_(std::make_unique<State>()) {}
@@ -53,8 +54,9 @@ ReferenceDraw::~ReferenceDraw() {
 }
 
 bool ReferenceDraw::Create(int width, int height, const std::vector<RenderVertex>& tris,
-                           const float viewProjection[16]) {
+                           const float viewProjection[16], bool lines) {
   State& s = *s_;
+  s.mode = lines ? GL_LINES : GL_TRIANGLES;
   QSurfaceFormat format;
   format.setVersion(3, 3);
   format.setProfile(QSurfaceFormat::CoreProfile);
@@ -122,7 +124,7 @@ void ReferenceDraw::Frame() {
   s.glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
   s.glUseProgram(s.program);
   s.glBindVertexArray(s.vao);
-  s.glDrawArrays(GL_TRIANGLES, 0, s.count);
+  s.glDrawArrays(s.mode, 0, s.count);
   s.glFinish();
 }
 

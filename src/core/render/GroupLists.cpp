@@ -1,5 +1,7 @@
 #include "render/GroupLists.h"
 
+#include "render/SharedSegments.h"
+
 namespace kel {
 
 namespace {
@@ -66,6 +68,7 @@ bool PrepareGroupList(Picture& picture, RenderScene& scene, std::int32_t g, bool
       AppendSegments(picture, t, list);
     }
   }
+  if (!faces) DropSharedSegments(list);
   list.Touch();
   group.dirty = kClear;
   return true;
@@ -79,6 +82,7 @@ void RebuildEdgeList(const Picture& picture, RenderList& edges) {
     if (IsSet(t.deleted) || !CornersValid(picture, t)) continue;
     AppendSegments(picture, t, edges);
   }
+  DropSharedSegments(edges);
   edges.Touch();
 }
 
