@@ -10,6 +10,8 @@
 #include <QScreen>
 #include <QScrollBar>
 
+#include <algorithm>
+
 #include "WindowRegistry.h"
 #include "edit/PictureEditFocus.h"
 #include "edit/PictureEdits.h"
@@ -129,6 +131,11 @@ void frmEdit::OnClose() {
 void frmEdit::showEvent(QShowEvent* e) {
   ToolWindow::showEvent(e);
   Beschriften();
+  // Opened from the menu the window takes the focus on the button it had last.
+  if (FocusedControl() == nullptr && !TexelLocked()) {
+    const int k = std::clamp<int>(Record().focusIndex, -1, kButtons - 1);
+    if (ToolControl* c = k < 0 ? nameControl_ : FindControl("cmdEdit", k)) FocusControl(*c);
+  }
 }
 
 bool frmEdit::MayFollowMouse() const { return FocusedControl() != nameControl_; }
