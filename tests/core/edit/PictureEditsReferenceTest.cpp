@@ -56,11 +56,21 @@ TEST(PictureEditsReference, MergingClosePositionsGivesTheLiteralResult) {
               [&](AppState& a) { RefMergeClosePositions(a, t); },
               "crowded " + std::to_string(seed) + " " + std::to_string(t));
     }
+    // Irregular pictures carry unused, ticked and selected vertices, duplicates and -0.
     const Picture random = MakeRandomPicture({.seed = seed, .triangles = 60, .irregular = seed > 1});
     for (double t : {0.1, 0.25, 0.3})
       Compare(random, [&](AppState& a) { MergeClosePositions(a, t); },
               [&](AppState& a) { RefMergeClosePositions(a, t); },
               "random " + std::to_string(seed) + " " + std::to_string(t));
+  }
+}
+
+TEST(PictureEditsReference, MergingIrregularPicturesGivesTheLiteralResult) {
+  for (std::uint32_t seed = 11; seed <= 18; ++seed) {
+    const Picture p = MakeRandomPicture({.seed = seed, .triangles = 40, .groups = 2, .deletedPercent = 20,
+                                         .gridSteps = 2, .irregular = true});
+    Compare(p, [](AppState& a) { MergeClosePositions(a, 0.25); },
+            [](AppState& a) { RefMergeClosePositions(a, 0.25); }, std::to_string(seed));
   }
 }
 
