@@ -99,6 +99,9 @@ std::string TexelTyped(std::string_view text, char decimalSign) {
 
 CalculatorOutcome RechnerBefehl(AppState& app, CalculatorState& s, int k, bool buttonFocused) {
   CalculatorOutcome out;
+  // An index that names no command (OK on a texel box) does nothing, as OK on the texel boxes
+  // of the triangle list.
+  if (k < kCalcRotate || k > kCalcClose) return out;
   Picture& p = app.picture;
   if (PointerHolds(app)) {
     Refuse(app, "Bitte erst die Vertizen loslassen!");
@@ -193,11 +196,6 @@ CalculatorOutcome RechnerBefehl(AppState& app, CalculatorState& s, int k, bool b
     SetStatus(app, std::to_string(count) + " angekreuzten Vertizen andere Texel-Werte eingesetzt");
     out.hide = true;
     out.refreshLists = true;
-    return out;
-  } else if (k != kCalcClose) {
-    // An index that names no command (OK on a texel box) acts on nothing.
-    Refuse(app, "Es ist Nichts angekreuzt!");
-    out.hide = true;
     return out;
   } else {
     if (buttonFocused) {

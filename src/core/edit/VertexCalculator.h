@@ -51,7 +51,7 @@ struct CalculatorOutcome {
   bool focusTexelU = false;   // both texel boxes held "*"
 };
 
-// Command k; `buttonFocused` for "Weg damit", which resets the settings only when it is pressed
+// Command k (0..4; any other index does nothing); `buttonFocused` for "Weg damit", which resets the settings only when it is pressed
 // with its own focus.
 CalculatorOutcome RechnerBefehl(AppState& app, CalculatorState& s, int k, bool buttonFocused);
 

@@ -107,6 +107,13 @@ TEST_F(VertexCalculatorTest, CloseResetsOnlyWhenPressedWithItsFocus) {
   EXPECT_EQ(s.scale[2], kScaleStart);
 }
 
+TEST_F(VertexCalculatorTest, AnIndexThatNamesNoCommandDoesNothing) {
+  const CalculatorOutcome o = RechnerBefehl(app, s, 5, false);
+  EXPECT_FALSE(o.hide);
+  EXPECT_EQ(app.undo.current, -1) << "no snapshot";
+  EXPECT_EQ(app.statusText, "");
+}
+
 TEST_F(VertexCalculatorTest, HeldVerticesAreRefused) {
   app.cursor.verticesHeld = kSet;
   s.move[0] = 13000;

@@ -320,3 +320,50 @@ TEST_F(EditWindows, TheTexelEditorClosesItselfForUngroupedTriangles) {
 
 }  // namespace
 }  // namespace kel::test
+
+namespace kel::test {
+namespace {
+
+TEST_F(EditWindows, ButtonTenCyclesTheTrianglesOfTheChosenVertexAndSplitsWithButtonSeven) {
+  Strip(3);
+  // Vertex 3 of the strip, (1 0 10), is a corner of triangles 1 and 2 of group 1.
+  e.app.cursor.currentVertex = 3;
+  e.Hold(5);
+  ButtonDreiecke(e.app);
+  frmDreiecke& w = e.Get<frmDreiecke>("Dreiecks-Liste");
+  EXPECT_EQ(w.shownTriangle(), 1);
+  EXPECT_EQ(Focused(), "Dreiecks-Liste:cmdGeheZu(3)");
+  ButtonDreiecke(e.app);
+  EXPECT_EQ(w.shownTriangle(), 2);
+  EXPECT_EQ(Focused(), "Dreiecks-Liste:cmdGeheZu(1)");
+  ButtonDreiecke(e.app);
+  EXPECT_EQ(w.shownTriangle(), 1) << "after the last comes the first again";
+  e.Hold(5, false);
+  // In the view with button 7 the shown triangle is split at the pointer.
+  e.main->FocusView();
+  e.app.pointer.position = {0.25, 0, 10.25};
+  e.Hold(7);
+  ButtonDreiecke(e.app);
+  e.Hold(7, false);
+  EXPECT_EQ(e.app.picture.triangleCount(), 9);
+  EXPECT_TRUE(IsSet(e.app.picture.triangles[1].deleted));
+  EXPECT_EQ(w.shownTriangle(), 1) << "the list keeps showing the split triangle";
+}
+
+TEST_F(EditWindows, SelectingTheCornersShowsThemInTheVertexListsSelectionView) {
+  Strip(1);
+  frmDreiecke& w = Triangles();
+  w.Press("cmdAuswählen");
+  auto& list = e.Get<frmVertizen>("Vertex-Liste");
+  ASSERT_TRUE(list.isVisible());
+  EXPECT_EQ(list.Query("WelcheAnsicht"), 1);
+  EXPECT_EQ(list.State().rows, (std::vector<std::int32_t>{1, 2, 3}));
+  // A listed vertex goes to the new triangle's next free corner.
+  list.Invoke("SelectRow", 2);
+  list.Press("cmdAuswahl", 1);
+  EXPECT_EQ(e.app.newTriangle.slotPosition[0], (Vec3d{0, 0, 11}));
+  EXPECT_EQ(e.app.activeWindow, "Neues Dreieck");
+}
+
+}  // namespace
+}  // namespace kel::test
