@@ -18,11 +18,12 @@ const WindowRegistrar kRegistrar("Gamepad", "frmGamepad", [](AppState& app, Wind
 
 // Places in twips: the left column of rows (logical buttons 5..9), the pad's picture, the right
 // column (1..4 and 10); the explanation and the two buttons below.
-constexpr int kWidth = 11520;
-constexpr int kColumnWidth = 3000, kLeftColumn = 120, kRightColumn = kWidth - 120 - kColumnWidth;
+constexpr int kColumnWidth = 4200, kPictureWidth = 4800;
+constexpr int kWidth = 4 * 120 + 2 * kColumnWidth + kPictureWidth;
+constexpr int kLeftColumn = 120, kRightColumn = kWidth - 120 - kColumnWidth;
 constexpr int kTop = 240, kRowStep = 660, kLabelHeight = 255, kSliderTop = 270;
-constexpr int kSliderWidth = 2400, kFieldLeft = 2460, kFieldWidth = 540;
-constexpr QRect kPictureTwips{3360, 240, 4800, 3000};
+constexpr int kSliderWidth = 3540, kFieldLeft = 3600, kFieldWidth = 600;
+constexpr QRect kPictureTwips{kLeftColumn + kColumnWidth + 120, 240, kPictureWidth, 3000};
 constexpr int kLabel1Top = kTop + 5 * kRowStep + 60, kLabel1Height = 1200;
 constexpr int kButtonsTop = kLabel1Top + kLabel1Height + 120, kButtonHeight = 375;
 constexpr int kHeight = kButtonsTop + kButtonHeight + 180;

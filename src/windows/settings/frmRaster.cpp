@@ -24,7 +24,7 @@ constexpr int kCommaLeft = 180 + 3 * kDigitStep - 60;
 constexpr int kMarkTop = kDigitTop + kDigitHeight + 120, kMarkHeight = 255;
 constexpr int kButtonTop = kMarkTop + kMarkHeight, kButtonHeight = 375, kButtonWidth = 1200;
 constexpr int kButtonLeft[2] = {180, 1500};
-constexpr int kWidth = 2880, kHeight = kButtonTop + kButtonHeight + 180;
+constexpr int kWidth = 3060, kHeight = kButtonTop + kButtonHeight + 180;
 constexpr int kBarWidth = 495;
 
 }  // namespace
