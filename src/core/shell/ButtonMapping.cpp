@@ -58,6 +58,9 @@ std::optional<int> ApplyButtonMap(AppState& app, const MappingSliders& s) {
   for (int r = 0; r < kMappedButtons; ++r)
     app.shell.buttonMap[static_cast<std::size_t>(r + 1)] =
         static_cast<std::int16_t>(s[static_cast<std::size_t>(r)]);
+  // The button that pressed "Übernehmen" may now stand for another function: every button
+  // acts again only after it was seen released.
+  app.commands.armed.fill(kClear);
   return std::nullopt;
 }
 

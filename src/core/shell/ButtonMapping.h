@@ -30,7 +30,8 @@ MappingSliders MappingSlidersOf(const AppState& app);
 // against 2..9, ...); nothing when all differ.
 std::optional<int> FirstDoubledRow(const MappingSliders& sliders);
 // "Übernehmen": the map of logical buttons 1..10 takes the sliders unless two hold the same
-// button; then the row to focus comes back and nothing changes.
+// button; then the row to focus comes back and nothing changes. A new map disarms every button
+// until it is released.
 std::optional<int> ApplyButtonMap(AppState& app, const MappingSliders& sliders);
 
 // One press of the direction pad: where the focus goes, or the focused slider's new value.

@@ -33,6 +33,20 @@ TEST(ButtonMapping, AnAppliedMapLeavesTheStickPressesAlone) {
   EXPECT_EQ(MappingSlidersOf(app), s);
 }
 
+TEST(ButtonMapping, TheButtonStillHeldAfterANewMapDoesNotActForItsNewFunction) {
+  AppState app;
+  app.commands.armed.fill(kSet);
+  // OK moves to physical button 3, the vertex list to 2, which is still held from "Übernehmen".
+  ASSERT_EQ(ApplyButtonMap(app, {0, 2, 1, 3, 4, 5, 6, 7, 8, 9}), std::nullopt);
+  for (int n = 1; n <= kLogicalButtons; ++n)
+    EXPECT_FALSE(IsSet(app.commands.armed[static_cast<std::size_t>(n)])) << n;
+
+  AppState refused;
+  refused.commands.armed.fill(kSet);
+  ASSERT_EQ(ApplyButtonMap(refused, {0, 0, 2, 3, 4, 5, 6, 7, 8, 9}), 0);
+  EXPECT_TRUE(IsSet(refused.commands.armed[3])) << "a refused map changes nothing";
+}
+
 TEST(ButtonMapping, DirectionPadWalksTwoColumns) {
   const struct {
     int focus;
