@@ -150,8 +150,10 @@ bool Form1::LoadPage(const TutorialPage& page) {
     Image1->setScaledContents(true);
     Image1->setGeometry(0, 0, width() - Twips(120), Twips(kStretchedHeight));
   } else {
+    // The border lies round the picture, which keeps its own size.
+    const int frame = Image1->frameWidth();
     Image1->setScaledContents(false);
-    Image1->setGeometry(0, 0, picture.width(), picture.height());
+    Image1->setGeometry(0, 0, picture.width() + 2 * frame, picture.height() + 2 * frame);
   }
   Image1->setPixmap(picture);
 

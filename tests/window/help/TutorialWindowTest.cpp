@@ -79,8 +79,8 @@ TEST_F(TutorialWindowTest, FirstTutorialWrapsFromTheTitleScreenToItsStretchedLas
   EXPECT_EQ(form->currentPage(), 0);
   EXPECT_EQ(Shown(), QStringLiteral("VexoDreieck001"));
   EXPECT_EQ(form->windowTitle(), QStringLiteral("Kelvari - Tutorial Dreieck"));
-  EXPECT_EQ(image->size(), QSize(200, 100));   // its own size
-  EXPECT_FALSE(Label("Label2")->isVisible());  // the title screen does not come back
+  EXPECT_EQ(image->contentsRect().size(), QSize(200, 100));  // its own size
+  EXPECT_FALSE(Label("Label2")->isVisible());                // the title screen does not come back
   EXPECT_TRUE(boxes.isEmpty());
 }
 
@@ -111,7 +111,7 @@ TEST_F(TutorialWindowTest, SecondTutorialPagesOneToThirteenUnderOneCaption) {
   Click("Command2(0)");
   EXPECT_EQ(form->currentPage(), 1);
   EXPECT_EQ(form->windowTitle(), QStringLiteral("Kelvari - Tutorial 2"));
-  EXPECT_EQ(Label("Image1")->size(), QSize(200, 100));
+  EXPECT_EQ(Label("Image1")->contentsRect().size(), QSize(200, 100));
 }
 
 TEST_F(TutorialWindowTest, AnEmptyTextKeepsTheTextBefore) {
