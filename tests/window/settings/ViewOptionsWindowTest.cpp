@@ -5,6 +5,7 @@
 
 #include "EditorWindows.h"
 #include "frmAnsicht.h"
+#include "shell/FocusNavigation.h"
 
 namespace kel::test {
 namespace {
@@ -51,6 +52,22 @@ TEST_F(ViewOptionsWindow, AChangedRowTakesEffectAtOnce) {
   w.Slider(kViewRender)->setValue(1);
   EXPECT_TRUE(IsSet(e.app.view.sortGroups));
   EXPECT_TRUE(IsSet(e.app.shell.cameraMode));
+}
+
+TEST_F(ViewOptionsWindow, WithButton8TheHeldPadRaisesTheFarPlaneEveryPassAndWraps) {
+  frmAnsicht& w = OpenFromMenu();
+  w.Focus("HScroll1", kViewFar);
+  w.SetValue("HScroll1", kViewFar, 8160);
+  e.Hold(8);
+  e.Hat(9000);
+  e.app.commands.padArmed = kSet;  // centred once, then held
+  for (int pass = 0; pass < 3; ++pass) SteuerkreuzAuswerten(e.app);
+  EXPECT_EQ(w.Slider(kViewFar)->value(), 160) << "8192, then 128, then 160";
+  EXPECT_EQ(e.app.view.farPlane, 160);
+  e.Hold(8, false);
+  SteuerkreuzAuswerten(e.app);
+  SteuerkreuzAuswerten(e.app);
+  EXPECT_EQ(w.Slider(kViewFar)->value(), 192) << "without button 8 once per press";
 }
 
 TEST_F(ViewOptionsWindow, TheSizeRowFollowsTheMainWindowAndMinimisingClosesTheWindow) {
