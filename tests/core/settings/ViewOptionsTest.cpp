@@ -54,7 +54,7 @@ TEST(ViewOptions, FarPlaneAndFieldOfViewRebuildTheProjectionAtOnce) {
   app.camera.eye = {0, 0, -5};
   SetViewRow(app, kViewFar, 2048);
   EXPECT_EQ(app.view.farPlane, 2048);
-  // Direct3D's left-handed projection: m33 = far / (far - near), m22 = cot(fov / 2).
+  // The left-handed projection: m33 = far / (far - near), m22 = cot(fov / 2).
   EXPECT_NEAR(app.view.projection[10], 2048 / (2048 - 0.1), 1e-6);
   EXPECT_NEAR(app.view.projection[5], 1 / std::tan(3.141592 / 8), 1e-4);
   SetViewRow(app, kViewWidth, 0);
