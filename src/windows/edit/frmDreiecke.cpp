@@ -456,8 +456,13 @@ void frmDreiecke::GoTo(int corner) {
 }
 
 void frmDreiecke::Texel(int corner) {
-  if (GroupListOpen()) return;
   AppState& a = app();
+  if (a.activeWindow == kTexelWindow) {
+    // A "Texel bearbeiten" button closes an open texel editor and takes the focus.
+    Ignoring([&] { cmd::TexelClose(a); });
+    return;
+  }
+  if (GroupListOpen()) return;
   if (CutOrPasteRunning(a)) return Refuse(a, kCutOrPasteRunning);
   if (PointerHolds(a)) return Refuse(a, kPointerHolds);
   if (!IsSet(a.shell.gamepadActive)) return Refuse(a, "Das ist nur mit Gamepad möglich");

@@ -302,6 +302,12 @@ TEST_F(EditWindows, TheTexelEditorOpensOnlyWithAPadAndStepsTheCorner) {
   ButtonAktion(e.app);
   EXPECT_FALSE(texel.IsLoaded());
   EXPECT_EQ(Focused(), "Dreiecks-Liste:cmdTexel(1)");
+  // A click on a "Texel bearbeiten" button while the editor is open closes it.
+  w.Press("cmdTexel", 2);
+  ASSERT_EQ(e.app.activeWindow, "Texel");
+  w.Press("cmdTexel", 2);
+  EXPECT_FALSE(texel.IsLoaded());
+  EXPECT_EQ(Focused(), "Dreiecks-Liste:cmdTexel(2)");
 }
 
 TEST_F(EditWindows, TheTexelEditorClosesItselfForUngroupedTriangles) {
