@@ -157,7 +157,10 @@ void frmAnsicht::ColoursClicked() {
     SetStatus(a, "Das Fenster 'Farben' gibt es in dieser Version noch nicht");
     return;
   }
-  LeaveFor(dynamic_cast<QWidget*>(registry().Find("Farben")), [this] { Hide(); });
+  // Unless this window has been made the active one again meanwhile.
+  LeaveFor(dynamic_cast<QWidget*>(registry().Find("Farben")), [this] {
+    if (app().activeWindow != Name()) Hide();
+  });
 }
 
 void frmAnsicht::GamepadClicked() {
@@ -170,7 +173,9 @@ void frmAnsicht::GamepadClicked() {
     SetStatus(a, "Das Fenster 'Gamepad' gibt es in dieser Version noch nicht");
     return;
   }
-  LeaveFor(dynamic_cast<QWidget*>(registry().Find("Gamepad")), [this] { Close(); });
+  LeaveFor(dynamic_cast<QWidget*>(registry().Find("Gamepad")), [this] {
+    if (app().activeWindow != Name()) Close();
+  });
 }
 
 void frmAnsicht::BewegeFokus() {
