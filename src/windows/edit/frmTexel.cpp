@@ -3,6 +3,7 @@
 #include <QFrame>
 #include <QLabel>
 #include <QPixmap>
+#include <QStatusBar>
 
 #include <filesystem>
 
@@ -78,11 +79,16 @@ frmTexel::frmTexel(AppState& app, WindowRegistry& registry)
   label2_->setObjectName("Label2");
   label2_->setWordWrap(true);
   label2_->setGeometry(px(60), px(60), w - px(120), px(900));
+  auto* bar = new QStatusBar(this);
+  bar->setObjectName("StatusBar1");
+  bar->setSizeGripEnabled(false);
+  place(bar, 0, kAreaTop + kAreaSize + 60, kWidth, 360);
   for (int i = 0; i < 3; ++i) {
-    panels_[static_cast<std::size_t>(i)] = new QLabel(this);
-    panels_[static_cast<std::size_t>(i)]->setObjectName(QString("StatusBar1Panel%1").arg(i + 1));
-    panels_[static_cast<std::size_t>(i)]->setFrameShape(QFrame::Panel);
-    place(panels_[static_cast<std::size_t>(i)], 60 + i * 1960, kAreaTop + kAreaSize + 60, 1900, 300);
+    auto* panel = new QLabel(bar);
+    panel->setObjectName(QString("Panel%1").arg(i + 1));
+    panel->setMinimumWidth(px(1900));
+    bar->addWidget(panel, i == 0 ? 2 : 1);
+    panels_[static_cast<std::size_t>(i)] = panel;
   }
   setFixedSize(px(kWidth), px(kHeight));
   timer1_.setInterval(7500);

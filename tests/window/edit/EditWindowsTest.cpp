@@ -15,6 +15,7 @@
 #include "frmTexel.h"
 #include "frmVertizen.h"
 #include "model/ModelOps.h"
+#include "render/ViewPlan.h"
 #include "shell/FocusNavigation.h"
 #include "shell/SelectionOps.h"
 
@@ -135,6 +136,10 @@ TEST_F(EditWindows, TheNumberBarWrapsAndStepsFiftyOnlyInside) {
   EXPECT_EQ(w.shownTriangle(), 5);
   e.Hold(7, false);
   EXPECT_EQ(w.NumberBox()->text(), "5");
+  // The frame reads the shown triangle to highlight it in the 3D view.
+  ReadWindowInputs(e.app);
+  EXPECT_TRUE(IsSet(e.app.frameInputs.triangleListVisible));
+  EXPECT_EQ(e.app.frameInputs.triangleListShown, 5);
 }
 
 TEST_F(EditWindows, TheTriangleListHidesWithoutTrianglesAndTypesGroupsAndTexels) {
