@@ -24,6 +24,8 @@ void TakeOverPiece(AppState& app) {
   Picture& p = app.picture;
   r.ShowProgress("Einsatz übernehmen", 0);
   try {
+    // The groups come from the slot the piece was made of.
+    if (SlotAt(app, app.piece.slot) != nullptr) app.selectedSlot = app.piece.slot;
     const std::vector<std::int32_t> map = MergeSlotGroups(app);
     r.SetProgress(2);
     const Picture* slot = SlotAt(app, app.piece.slot);
