@@ -2,6 +2,7 @@
 #include <unordered_set>
 #include <vector>
 
+#include "edit/FaceNormalsAndCompaction.h"
 #include "edit/PictureEdits.h"
 #include "model/ModelOps.h"
 
@@ -51,24 +52,19 @@ class DistinctNormals {
 
 }  // namespace
 
-void HardLighting(AppState& app) {
-  ComputeFaceNormals(app);
-  RemoveDeleted(app, kSet);
-}
+void HardLighting(AppState& app) { FaceNormalsAndCompaction(app); }
 
 void SoftLighting(AppState& app, int* step) {
   auto at = [&](int s) {
     if (step) *step = s;
   };
   at(11);
-  ComputeFaceNormals(app);
-  at(12);
-  RemoveDeleted(app, kSet);
+  FaceNormalsAndCompaction(app);
   Picture& p = app.picture;
   const std::int32_t nv = p.vertexCount();
 
   // The later in-use vertices of each position, ascending, linked from its first vertex.
-  at(13);
+  at(12);
   std::vector<std::int32_t> next(static_cast<std::size_t>(nv) + 1, 0), last(next);
   for (std::int32_t v = 1; v <= nv; ++v) {
     const Vertex& vx = p.vertices[v];
@@ -81,7 +77,7 @@ void SoftLighting(AppState& app, int* step) {
     last[f] = v;
   }
 
-  at(14);
+  at(13);
   DistinctNormals normals;
   for (std::int32_t i = 1; i <= nv; ++i) {
     Vertex& first = p.vertices[i];
@@ -112,7 +108,7 @@ void SoftLighting(AppState& app, int* step) {
     if (normals.list().size() > 1)
       for (std::int32_t v = next[i]; v != 0; v = next[v]) give(p.vertices[v]);
   }
-  at(15);
+  at(14);
   RemoveDeleted(app, kSet);
   p.sceneDirty = kSet;
   app.unsavedChanges = kSet;

@@ -4,6 +4,7 @@
 #include <utility>
 #include <vector>
 
+#include "edit/FaceNormalsAndCompaction.h"
 #include "edit/PictureEdits.h"
 #include "model/ModelOps.h"
 
@@ -100,7 +101,7 @@ class CellGrid {
 // compaction before and the normals and compaction after: the normals at the start only decide
 // which vertex records the compactions merge, and the last face normals and compaction give every
 // corner its record anew in the order of first use; the positions, their order and their
-// coordinates do not depend on the normals.
+// coordinates do not depend on the normals. The last two steps are done as one pass.
 void MergeClosePositions(AppState& app, double t) {
   RemoveDeleted(app, kSet);
   Picture& p = app.picture;
@@ -150,8 +151,7 @@ void MergeClosePositions(AppState& app, double t) {
       vx.render = ToRenderVertex(vx.data);
     }
   }
-  ComputeFaceNormals(app);
-  RemoveDeleted(app, kSet);
+  FaceNormalsAndCompaction(app);
 }
 
 }  // namespace kel

@@ -1,5 +1,6 @@
 #include <cmath>
 
+#include "edit/FaceNormalsAndCompaction.h"
 #include "edit/PictureEdits.h"
 #include "model/ModelOps.h"
 
@@ -23,8 +24,7 @@ void RoundCoordinates(AppState& app, int decimals) {
     vx.render = ToRenderVertex(vx.data);
   }
   for (Group& g : p.groups) g.dirty = kSet;
-  ComputeFaceNormals(app);
-  RemoveDeleted(app, kSet);
+  FaceNormalsAndCompaction(app);
 }
 
 }  // namespace kel

@@ -2,6 +2,7 @@
 # merging close positions, mirroring, sorting, moving the origin, turning over, renaming) and
 # the edit window's commands that run them, shared by the editor and the command-line tool.
 kelvari_core_library(kelvari_picture_edits
+  ${CMAKE_CURRENT_LIST_DIR}/FaceNormalsAndCompaction.cpp
   ${CMAKE_CURRENT_LIST_DIR}/RoundCoordinates.cpp
   ${CMAKE_CURRENT_LIST_DIR}/Lighting.cpp
   ${CMAKE_CURRENT_LIST_DIR}/MergeClosePositions.cpp

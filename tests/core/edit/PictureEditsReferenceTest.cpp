@@ -6,6 +6,7 @@
 #include <random>
 
 #include "ReferenceEdits.h"
+#include "ReferenceModel.h"
 #include "TestPictures.h"
 #include "edit/PictureEdits.h"
 #include "model/ModelOps.h"
@@ -71,6 +72,33 @@ TEST(PictureEditsReference, MergingIrregularPicturesGivesTheLiteralResult) {
                                          .gridSteps = 2, .irregular = true});
     Compare(p, [](AppState& a) { MergeClosePositions(a, 0.25); },
             [](AppState& a) { RefMergeClosePositions(a, 0.25); }, std::to_string(seed));
+  }
+}
+
+// Hard lighting and rounding end with face normals and compaction done in one pass.
+TEST(PictureEditsReference, HardLightingAndRoundingGiveTheLiteralResult) {
+  for (std::uint32_t seed = 1; seed <= 6; ++seed) {
+    const Picture p = MakeRandomPicture({.seed = seed, .triangles = 300, .groups = 3, .irregular = seed % 2 == 0});
+    Compare(p, [](AppState& a) { HardLighting(a); },
+            [](AppState& a) {
+              RefComputeFaceNormals(a);
+              RefRemoveDeleted(a, kSet);
+            },
+            "hart " + std::to_string(seed));
+    Compare(p, [](AppState& a) { RoundCoordinates(a, 1); },
+            [](AppState& a) {
+              Picture& q = a.picture;
+              for (std::int32_t v = 1; v <= q.vertexCount(); ++v) {
+                VertexData& d = q.vertices[v].data;
+                d.x = RoundToDecimals(d.x, 1);
+                d.y = RoundToDecimals(d.y, 1);
+                d.z = RoundToDecimals(d.z, 1);
+                q.vertices[v].render = ToRenderVertex(d);
+              }
+              RefComputeFaceNormals(a);
+              RefRemoveDeleted(a, kSet);
+            },
+            "runden " + std::to_string(seed));
   }
 }
 
