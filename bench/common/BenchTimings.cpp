@@ -26,7 +26,7 @@ std::string SizedName(const std::string& op, std::int64_t n) {
 // A goal's figure as short as it reads: 12, 0.7, 1.25.
 std::string Figure(double v) {
   char text[32];
-  std::snprintf(text, sizeof text, "%g", v);
+  std::snprintf(text, sizeof text, "%.3g", v);
   return text;
 }
 

@@ -6,6 +6,7 @@ add_executable(render_tests
   ${CMAKE_CURRENT_LIST_DIR}/ImageFilesTest.cpp
   ${CMAKE_CURRENT_LIST_DIR}/EdgesTest.cpp
   ${CMAKE_CURRENT_LIST_DIR}/FacesTest.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/MipmapsTest.cpp
   ${CMAKE_CURRENT_LIST_DIR}/OverlaysTest.cpp
   ${CMAKE_CURRENT_LIST_DIR}/ResourcesTest.cpp
   ${CMAKE_CURRENT_LIST_DIR}/UnchangedFrameTest.cpp

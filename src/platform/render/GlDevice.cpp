@@ -12,6 +12,7 @@
 #include "TextureDecode.h"
 #include "TgaImage.h"
 #include "GlShaders.h"
+#include "Mipmaps.h"
 #include "render/Matrices.h"
 
 namespace kel {
@@ -469,7 +470,11 @@ bool GlDevice::MakeTexture(GlTexture& t, const QImage& source) {
   // QImage rows run from the top, as texture coordinate v does.
   glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, image.width(), image.height(), 0, GL_RGBA,
                GL_UNSIGNED_BYTE, image.constBits());
-  glGenerateMipmap(GL_TEXTURE_2D);
+  // Rows of four-byte pixels are never padded.
+  const std::vector<MipLevel> levels = MakeMipLevels(image.constBits(), image.width(), image.height());
+  for (std::size_t i = 0; i < levels.size(); ++i)
+    glTexImage2D(GL_TEXTURE_2D, static_cast<GLint>(i + 1), GL_RGBA8, levels[i].width, levels[i].height, 0,
+                 GL_RGBA, GL_UNSIGNED_BYTE, levels[i].rgba.data());
   t.width = image.width();
   t.height = image.height();
   return true;
