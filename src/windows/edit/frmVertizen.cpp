@@ -184,7 +184,12 @@ void frmVertizen::SetWide(bool wide) {
     buttons_[8]->setText("Ausklappen");
   }
   label1_->clear();
-  if (state_.showSelected == 0) label2_->setText(Q(VertexListeTitel(app().picture, state_, wide)));
+  const Picture& p = app().picture;
+  if (state_.showSelected == 0)
+    label2_->setText(wide ? QString("Vertexliste - Alle anzeigen (%1 an %2 Positionen)")
+                                .arg(p.vertexCount())
+                                .arg(p.positionCount)
+                          : Q(VertexListeTitel(p, state_, false)));
 }
 
 void frmVertizen::resizeEvent(QResizeEvent* e) {
@@ -206,7 +211,8 @@ std::int32_t frmVertizen::gewaehlterVIndex() const {
   if (!i.isValid() || i.row() >= state_.listedCount()) return 0;
   const QString key = model_->data(model_->index(i.row(), 0), Qt::UserRole).toString();
   bool ok = false;
-  const int v = key.right(5).toInt(&ok);
+  // The number after the "V": five digits, more for a vertex beyond 99999.
+  const int v = key.mid(1).toInt(&ok);
   return ok ? v : 0;
 }
 
