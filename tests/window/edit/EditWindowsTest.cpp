@@ -378,3 +378,26 @@ TEST_F(EditWindows, SelectingTheCornersShowsThemInTheVertexListsSelectionView) {
 
 }  // namespace
 }  // namespace kel::test
+
+namespace kel::test {
+namespace {
+
+TEST_F(EditWindows, ASingleListedVertexIsHighlightedAndBecomesTheChosenOne) {
+  Strip(1);
+  e.app.picture.vertices[2].selected = kSet;
+  e.registry->Open("Vertex-Liste");
+  auto& list = e.Get<frmVertizen>("Vertex-Liste");
+  list.Press("cmdAuswahl", 6);  // the selection view
+  EXPECT_EQ(list.Title()->text(), QString::fromUtf8("Vertexliste - Ausgewählte anzeigen (1)"));
+  EXPECT_EQ(list.gewaehlterVIndex(), 2);
+  EXPECT_EQ(e.app.cursor.currentVertex, 2);
+  EXPECT_NE(list.Info()->text().indexOf("Vertex 2 ist benutzt in 1 Dreiecken:"), -1);
+  // The all view keeps the same vertex highlighted over a refresh with the same count.
+  list.Press("cmdAuswahl", 6);
+  list.Invoke("SelectRow", 4);
+  list.Beschriften();
+  EXPECT_EQ(list.gewaehlterVIndex(), 4);
+}
+
+}  // namespace
+}  // namespace kel::test
