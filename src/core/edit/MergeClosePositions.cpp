@@ -96,12 +96,12 @@ class CellGrid {
 
 }  // namespace
 
-// The rule reads: face normals and compaction, then merge pair by pair with a compaction after
-// each merge, then face normals and compaction once more. The result is the same with one
-// compaction before and the normals and compaction after: the normals at the start only decide
-// which vertex records the compactions merge, and the last face normals and compaction give every
-// corner its record anew in the order of first use; the positions, their order and their
-// coordinates do not depend on the normals. The last two steps are done as one pass.
+// Step by step, merging is: face normals and compaction, then merge pair by pair with a
+// compaction after each merge, then face normals and compaction once more. The result is the
+// same with one compaction before and the normals and compaction after: the normals at the start
+// only decide which vertex records the compactions merge, and the last face normals and
+// compaction give every corner its record anew in the order of first use; the positions, their
+// order and their coordinates do not depend on the normals. The last two steps are one pass.
 void MergeClosePositions(AppState& app, double t) {
   RemoveDeleted(app, kSet);
   Picture& p = app.picture;
