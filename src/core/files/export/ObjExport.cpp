@@ -8,6 +8,7 @@
 #include "files/export/ExportFile.h"
 #include "files/export/ExportNumbers.h"
 #include "files/export/ObjLists.h"
+#include "files/export/TextBlocks.h"
 #include "files/export/TextLineBuilder.h"
 #include "model/ModelOps.h"
 
@@ -79,39 +80,38 @@ std::string MtlText(const Picture& p, const std::vector<std::int32_t>& groups,
   return t.Take();
 }
 
-std::size_t ObjBytesExpected(const Picture& p, const ObjLists& lists) {
-  return lists.positions.size() * 40 + lists.texels.size() * 24 + lists.normals.size() * 32 +
-         static_cast<std::size_t>(p.triangleCount()) * 40 +
-         static_cast<std::size_t>(p.groupCount()) * 60 + 1024;
-}
-
-void WriteObj(TextLineBuilder& t, const Picture& p, const ObjLists& lists,
-              const std::vector<std::int32_t>& groups, std::string_view baseName,
-              std::string_view created) {
-  t << "# Mesh " << p.name;
-  t.End(kSet);
-  t << "# Created " << created;
-  t.End(kSet);
-  t << "# Vertices: ";
-  t.Int(static_cast<std::int64_t>(lists.positions.size()));
-  t.End(kSet);
-  t << "# Texels: ";
-  t.Int(static_cast<std::int64_t>(lists.texels.size()));
-  t.End(kSet);
-  t << "# Normals: ";
-  t.Int(static_cast<std::int64_t>(lists.normals.size()));
-  t.End(kSet);
-  t << "# Groups: ";
-  t.Int(static_cast<std::int64_t>(groups.size()));
-  t.End(kSet);
-  t.End(kClear);
-  t << "mtllib " << baseName << ".mtl";
-  t.End(kSet);
-  t.End(kClear);
+// The .obj file in blocks: the head, the positions, texture pairs and normals, the faces of
+// each group.
+void AddObj(TextBlocks& blocks, const Picture& p, const ObjLists& lists,
+            const std::vector<std::int32_t>& groups, std::string_view baseName,
+            std::string_view created) {
+  blocks.Add(512, [&p, &lists, &groups, baseName, created](TextLineBuilder& t) {
+    t << "# Mesh " << p.name;
+    t.End(kSet);
+    t << "# Created " << created;
+    t.End(kSet);
+    t << "# Vertices: ";
+    t.Int(static_cast<std::int64_t>(lists.positions.size()));
+    t.End(kSet);
+    t << "# Texels: ";
+    t.Int(static_cast<std::int64_t>(lists.texels.size()));
+    t.End(kSet);
+    t << "# Normals: ";
+    t.Int(static_cast<std::int64_t>(lists.normals.size()));
+    t.End(kSet);
+    t << "# Groups: ";
+    t.Int(static_cast<std::int64_t>(groups.size()));
+    t.End(kSet);
+    t.End(kClear);
+    t << "mtllib " << baseName << ".mtl";
+    t.End(kSet);
+    t.End(kClear);
+  });
 
   // The value lines hold numbers and blanks only, which the line rules leave as they are.
   // The file's up axis is y where the picture's is z: y and z change places.
-  for (const auto& v : lists.positions) {
+  AddLines(blocks, lists.positions.size(), 30, [&lists](TextLineBuilder& t, std::size_t i) {
+    const auto& v = lists.positions[i];
     t.PlainLine(3 * kMaxNumberChars + 4, [&](char* q) {
       *q++ = 'v';
       *q++ = ' ';
@@ -121,9 +121,10 @@ void WriteObj(TextLineBuilder& t, const Picture& p, const ObjLists& lists,
       *q++ = ' ';
       return WriteFixed6(q, v[1]);
     });
-  }
+  });
   // Both texture axes run the other way in the file.
-  for (const auto& v : lists.texels) {
+  AddLines(blocks, lists.texels.size(), 24, [&lists](TextLineBuilder& t, std::size_t i) {
+    const auto& v = lists.texels[i];
     t.PlainLine(2 * kMaxNumberChars + 4, [&](char* q) {
       *q++ = 'v';
       *q++ = 't';
@@ -132,8 +133,9 @@ void WriteObj(TextLineBuilder& t, const Picture& p, const ObjLists& lists,
       *q++ = ' ';
       return WriteFixed6(q, 1 - v[1]);
     });
-  }
-  for (const auto& v : lists.normals) {
+  });
+  AddLines(blocks, lists.normals.size(), 32, [&lists](TextLineBuilder& t, std::size_t i) {
+    const auto& v = lists.normals[i];
     t.PlainLine(3 * kMaxNumberChars + 5, [&](char* q) {
       *q++ = 'v';
       *q++ = 'n';
@@ -144,41 +146,47 @@ void WriteObj(TextLineBuilder& t, const Picture& p, const ObjLists& lists,
       *q++ = ' ';
       return WriteFixed6(q, v[1]);
     });
-  }
+  });
 
   std::int32_t k = 0;
   for (std::int32_t g : groups) {
     const Group& group = p.groups[g];
     const bool textured = IsTextured(group);
     ++k;
-    t.End(kClear);
-    t << "g " << Numbered("Gruppe", k);
-    t.End(kSet);
-    t << "usemtl " << Numbered("Material", k);
-    t.End(kSet);
-    t.End(kClear);
+    blocks.Add(96, [k](TextLineBuilder& t) {
+      t.End(kClear);
+      t << "g " << Numbered("Gruppe", k);
+      t.End(kSet);
+      t << "usemtl " << Numbered("Material", k);
+      t.End(kSet);
+      t.End(kClear);
+    });
     // Face lines hold numbers, blanks and slashes only.
-    for (std::int32_t m = 0; m < group.memberCount; ++m) {
-      const Triangle& tri = p.triangles[group.members[m]];
-      t.PlainLine(9 * kMaxNumberChars + 16, [&](char* q) {
-        *q++ = 'f';
-        // Corners 1, 3, 2: exchanging y and z mirrors the mesh, so the winding turns round too.
-        for (int c : {0, 2, 1}) {
-          const std::int32_t v = tri.corners[c];
-          *q++ = ' ';
-          q = WriteInteger(q, lists.position[v]);
-          *q++ = '/';
-          if (textured) q = WriteInteger(q, lists.texel[v]);
-          *q++ = '/';
-          q = WriteInteger(q, lists.normal[v]);
-        }
-        return q;
-      });
-    }
+    AddLines(blocks, static_cast<std::size_t>(std::max(group.memberCount, 0)), 40,
+             [&p, &lists, &group, textured](TextLineBuilder& t, std::size_t m) {
+               const Triangle& tri = p.triangles[group.members[m]];
+               t.PlainLine(9 * kMaxNumberChars + 16, [&](char* q) {
+                 *q++ = 'f';
+                 // Corners 1, 3, 2: exchanging y and z mirrors the mesh, so the winding turns
+                 // round too.
+                 for (int c : {0, 2, 1}) {
+                   const std::int32_t v = tri.corners[c];
+                   *q++ = ' ';
+                   q = WriteInteger(q, lists.position[v]);
+                   *q++ = '/';
+                   if (textured) q = WriteInteger(q, lists.texel[v]);
+                   *q++ = '/';
+                   q = WriteInteger(q, lists.normal[v]);
+                 }
+                 return q;
+               });
+             });
   }
-  t.End(kClear);
-  t << "# End";
-  t.End(kSet);
+  blocks.Add(16, [](TextLineBuilder& t) {
+    t.End(kClear);
+    t << "# End";
+    t.End(kSet);
+  });
 }
 
 }  // namespace
@@ -186,9 +194,9 @@ void WriteObj(TextLineBuilder& t, const Picture& p, const ObjLists& lists,
 ObjFileTexts ObjFileTextsOf(const Picture& p, const ObjLists& lists, std::string_view baseName,
                             std::string_view created) {
   const std::vector<std::int32_t> groups = ExportedGroups(p);
-  TextLineBuilder obj(ObjBytesExpected(p, lists));
-  WriteObj(obj, p, lists, groups, baseName, created);
-  return {obj.Take(), MtlText(p, groups, created)};
+  TextBlocks obj;
+  AddObj(obj, p, lists, groups, baseName, created);
+  return {obj.Text(), MtlText(p, groups, created)};
 }
 
 namespace {
@@ -246,9 +254,9 @@ std::int32_t ExportObj(AppState& app, Flag overwrite, const std::filesystem::pat
     ReplacingFile obj(objPath);
     if (!mtl.ok() || !obj.ok() || !mtl.Write(MtlText(p, groups, created)))
       return Failed(app, step);
-    TextLineBuilder t(obj);
-    WriteObj(t, p, lists, groups, baseName, created);
-    if (!t.Finish() || !CommitTogether(mtl.file(), obj.file())) return Failed(app, step);
+    TextBlocks blocks;
+    AddObj(blocks, p, lists, groups, baseName, created);
+    if (!blocks.WriteTo(obj) || !CommitTogether(mtl.file(), obj.file())) return Failed(app, step);
     SetStatus(app, baseName + ".obj + .mtl gespeichert");
     return kObjWritten;
   } catch (const std::exception&) {

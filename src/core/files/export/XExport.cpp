@@ -8,6 +8,7 @@
 
 #include "files/export/ExportFile.h"
 #include "files/export/ExportNumbers.h"
+#include "files/export/TextBlocks.h"
 #include "files/export/TextLineBuilder.h"
 #include "model/ModelOps.h"
 
@@ -151,31 +152,6 @@ void WriteMaterial(TextLineBuilder& x, const Group& g, std::int32_t i) {
   x.End();
 }
 
-// The face lines, written once: the normals block repeats them.
-std::string FaceLines(const Picture& p, const XCopy& c) {
-  const std::size_t n = c.triangles.size();
-  TextLineBuilder x(n * 30 + 16);
-  x.Int(static_cast<std::int64_t>(n)) << ";";
-  x.End();
-  // Lines "3;a,b,c;," whose commas stay, and "3;a,b,c;;" for the last.
-  for (std::size_t i = 0; i < n; ++i) {
-    const Triangle& t = p.triangles[c.triangles[i]];
-    x.PlainLine(3 * kMaxNumberChars + 6, [&](char* q) {
-      *q++ = '3';
-      *q++ = ';';
-      q = WriteInteger(q, c.vertexNumber[t.corners[0]]);
-      *q++ = ',';
-      q = WriteInteger(q, c.vertexNumber[t.corners[1]]);
-      *q++ = ',';
-      q = WriteInteger(q, c.vertexNumber[t.corners[2]]);
-      *q++ = ';';
-      *q++ = i + 1 < n ? ',' : ';';
-      return q;
-    });
-  }
-  return x.Take();
-}
-
 // One line of a vertex list: the values separated by ";", then ";," or, for the last line,
 // ";;". The line rules leave such a line as it is, so it goes straight into the buffer.
 template <std::size_t N>
@@ -191,30 +167,67 @@ void WriteValueLine(TextLineBuilder& x, std::array<RepeatedFixed6, N>& columns,
   });
 }
 
-void WriteMesh(TextLineBuilder& x, const Picture& p, const XCopy& c, std::string_view meshName) {
-  x << "xof 0302txt 0064\r\nHeader {\r\n 1;\r\n 0;\r\n 1;\r\n}\r\n";
-  x.End();
-
-  for (std::size_t i = 0; i < c.groups.size(); ++i) {
-    WriteMaterial(x, p.groups[c.groups[i]], static_cast<std::int32_t>(i));
-  }
-
+// The lines of a vertex list, in blocks of their own; values(v) gives a vertex's numbers.
+template <std::size_t N, class Values>
+void AddValueLines(TextBlocks& blocks, const XCopy& c, Values values) {
   const std::size_t nv = c.vertices.size();
-  x << "Mesh " << meshName << " {";
-  x.End();
-  x.End();
-  x.Int(static_cast<std::int64_t>(nv)) << ";";
-  x.End();
-  // Lines "x;y;z;," and, for the last, "x;y;z;;": the rules leave them as they are.
-  std::array<RepeatedFixed6, 3> positions;
-  for (std::size_t i = 0; i < nv; ++i) {
-    const RenderVertex& v = c.vertices[i];
-    WriteValueLine<3>(x, positions, {v.x, v.y, v.z}, i + 1 == nv);
+  AddLines(blocks, nv, N * 12 + 4, [&c, values, nv](TextLineBuilder& x, std::size_t i) {
+    // Each block starts its own columns: a repeated value is only copied, never different.
+    thread_local std::array<RepeatedFixed6, N> columns;
+    if (i % TextBlocks::kLinesPerBlock == 0) columns = {};
+    WriteValueLine<N>(x, columns, values(c.vertices[i]), i + 1 == nv);
+  });
+}
+
+// The mesh in blocks: the head with the materials, the positions, the faces (once more after
+// the normals), the normals, the texture pairs, the duplication indices and the material list.
+void AddMesh(TextBlocks& blocks, const Picture& p, const XCopy& c, std::string_view meshName) {
+  const std::size_t nv = c.vertices.size();
+  const std::size_t nt = c.triangles.size();
+  blocks.Add(c.groups.size() * 400 + 256, [&p, &c, meshName, nv](TextLineBuilder& x) {
+    x << "xof 0302txt 0064\r\nHeader {\r\n 1;\r\n 0;\r\n 1;\r\n}\r\n";
+    x.End();
+    for (std::size_t i = 0; i < c.groups.size(); ++i)
+      WriteMaterial(x, p.groups[c.groups[i]], static_cast<std::int32_t>(i));
+    x << "Mesh " << meshName << " {";
+    x.End();
+    x.End();
+    x.Int(static_cast<std::int64_t>(nv)) << ";";
+    x.End();
+  });
+  // Lines "x;y;z;," and, for the last, "x;y;z;;".
+  AddValueLines<3>(blocks, c, [](const RenderVertex& v) { return std::array<float, 3>{v.x, v.y, v.z}; });
+  const auto blank = [](TextLineBuilder& x) { x.End(); };
+  blocks.Add(8, blank);
+
+  // The face lines, built once: the normals repeat them. Lines "3;a,b,c;," whose commas stay,
+  // and "3;a,b,c;;" for the last.
+  const std::size_t firstFaces = blocks.Add(32, [nt](TextLineBuilder& x) {
+    x.Int(static_cast<std::int64_t>(nt)) << ";";
+    x.End();
+  });
+  std::vector<std::size_t> faces{firstFaces};
+  for (std::size_t from = 0; from < nt; from += TextBlocks::kLinesPerBlock) {
+    const std::size_t to = std::min(nt, from + TextBlocks::kLinesPerBlock);
+    faces.push_back(blocks.Add((to - from) * 30, [&p, &c, from, to, nt](TextLineBuilder& x) {
+      for (std::size_t i = from; i < to; ++i) {
+        const Triangle& t = p.triangles[c.triangles[i]];
+        x.PlainLine(3 * kMaxNumberChars + 6, [&](char* q) {
+          *q++ = '3';
+          *q++ = ';';
+          q = WriteInteger(q, c.vertexNumber[t.corners[0]]);
+          *q++ = ',';
+          q = WriteInteger(q, c.vertexNumber[t.corners[1]]);
+          *q++ = ',';
+          q = WriteInteger(q, c.vertexNumber[t.corners[2]]);
+          *q++ = ';';
+          *q++ = i + 1 < nt ? ',' : ';';
+          return q;
+        });
+      }
+    }));
   }
-  x.End();
-  const std::string faces = FaceLines(p, c);
-  x.AppendFinished(faces);
-  x.End();
+  blocks.Add(8, blank);
 
   bool anyNormal = false, anyTexel = false;
   for (const RenderVertex& v : c.vertices) {
@@ -222,61 +235,66 @@ void WriteMesh(TextLineBuilder& x, const Picture& p, const XCopy& c, std::string
     anyTexel = anyTexel || v.tu != 0 || v.tv != 0;
   }
   if (anyNormal) {
-    x << "MeshNormals {";
-    x.End();
-    x.Int(static_cast<std::int64_t>(nv)) << ";";
-    x.End();
-    std::array<RepeatedFixed6, 3> normals;
-    for (std::size_t i = 0; i < nv; ++i) {
-      const RenderVertex& v = c.vertices[i];
-      WriteValueLine<3>(x, normals, {v.nx, v.ny, v.nz}, i + 1 == nv);
-    }
-    x.End();
-    x.AppendFinished(faces);
-    x << "}";
-    x.End();
+    blocks.Add(64, [nv](TextLineBuilder& x) {
+      x << "MeshNormals {";
+      x.End();
+      x.Int(static_cast<std::int64_t>(nv)) << ";";
+      x.End();
+    });
+    AddValueLines<3>(blocks, c, [](const RenderVertex& v) { return std::array<float, 3>{v.nx, v.ny, v.nz}; });
+    blocks.Add(8, blank);
+    for (const std::size_t f : faces) blocks.Repeat(f);
+    blocks.Add(8, [](TextLineBuilder& x) {
+      x << "}";
+      x.End();
+    });
   }
   if (anyTexel) {
-    x << "MeshTextureCoords {";
-    x.End();
-    x.Int(static_cast<std::int64_t>(nv)) << ";";
-    x.End();
-    std::array<RepeatedFixed6, 2> texels;
-    for (std::size_t i = 0; i < nv; ++i) {
-      const RenderVertex& v = c.vertices[i];
-      WriteValueLine<2>(x, texels, {v.tu, v.tv}, i + 1 == nv);
-    }
-    x << "}";
-    x.End();
+    blocks.Add(64, [nv](TextLineBuilder& x) {
+      x << "MeshTextureCoords {";
+      x.End();
+      x.Int(static_cast<std::int64_t>(nv)) << ";";
+      x.End();
+    });
+    AddValueLines<2>(blocks, c, [](const RenderVertex& v) { return std::array<float, 2>{v.tu, v.tv}; });
+    blocks.Add(8, [](TextLineBuilder& x) {
+      x << "}";
+      x.End();
+    });
   }
   if (c.duplicates > 0) {
-    x << "VertexDuplicationIndices {";
-    x.End();
-    x.Int(static_cast<std::int64_t>(nv)) << ";";
-    x.End();
-    x.Int(static_cast<std::int64_t>(nv) - c.duplicates) << ";";
-    x.End();
-    for (std::size_t i = 0; i < nv; ++i) {
+    blocks.Add(96, [&c, nv](TextLineBuilder& x) {
+      x << "VertexDuplicationIndices {";
+      x.End();
+      x.Int(static_cast<std::int64_t>(nv)) << ";";
+      x.End();
+      x.Int(static_cast<std::int64_t>(nv) - c.duplicates) << ";";
+      x.End();
+    });
+    AddLines(blocks, nv, 8, [&c, nv](TextLineBuilder& x, std::size_t i) {
       x.PlainLine(kMaxNumberChars + 1, [&](char* q) {
         q = WriteInteger(q, c.firstAtPosition[i]);
         *q++ = i + 1 < nv ? ',' : ';';
         return q;
       });
-    }
-    x << "}";
-    x.End();
-    x.End();
+    });
+    blocks.Add(8, [](TextLineBuilder& x) {
+      x << "}";
+      x.End();
+      x.End();
+    });
   }
 
-  const std::size_t nt = c.triangles.size();
-  x << "MeshMaterialList {";
-  x.End();
-  x.Int(static_cast<std::int64_t>(c.groups.size())) << ";";
-  x.End();
-  x.Int(static_cast<std::int64_t>(nt)) << ";";
-  x.End();
+  blocks.Add(64, [&c, nt](TextLineBuilder& x) {
+    x << "MeshMaterialList {";
+    x.End();
+    x.Int(static_cast<std::int64_t>(c.groups.size())) << ";";
+    x.End();
+    x.Int(static_cast<std::int64_t>(nt)) << ";";
+    x.End();
+  });
   // Lines "g," and "g;;" for the last.
-  for (std::size_t i = 0; i < nt; ++i) {
+  AddLines(blocks, nt, 6, [&p, &c, nt](TextLineBuilder& x, std::size_t i) {
     x.PlainLine(kMaxNumberChars + 2, [&](char* q) {
       q = WriteInteger(q, c.groupNumber[p.triangles[c.triangles[i]].group]);
       if (i + 1 < nt) {
@@ -287,15 +305,17 @@ void WriteMesh(TextLineBuilder& x, const Picture& p, const XCopy& c, std::string
       }
       return q;
     });
-  }
-  for (std::size_t i = 0; i < c.groups.size(); ++i) {
-    x << "{" << GroupTag(static_cast<std::int32_t>(i)) << "}";
+  });
+  blocks.Add(c.groups.size() * 16 + 16, [&c](TextLineBuilder& x) {
+    for (std::size_t i = 0; i < c.groups.size(); ++i) {
+      x << "{" << GroupTag(static_cast<std::int32_t>(i)) << "}";
+      x.End();
+    }
+    x << "}";
     x.End();
-  }
-  x << "}";
-  x.End();
-  x << "}";
-  x.End();
+    x << "}";
+    x.End();
+  });
 }
 
 bool IsMesh(const XCopy& c) {
@@ -307,9 +327,9 @@ bool IsMesh(const XCopy& c) {
 std::string XFileText(const Picture& p, std::string_view meshName) {
   const XCopy c = BuildCopy(p);
   if (!IsMesh(c)) return {};
-  TextLineBuilder x(c.vertices.size() * 110 + c.triangles.size() * 40 + c.groups.size() * 400);
-  WriteMesh(x, p, c, meshName);
-  return x.Take();
+  TextBlocks blocks;
+  AddMesh(blocks, p, c, meshName);
+  return blocks.Text();
 }
 
 Flag ExportX(AppState& app, const std::filesystem::path& path) {
@@ -323,9 +343,9 @@ Flag ExportX(AppState& app, const std::filesystem::path& path) {
     return kClear;
   }
   ReplacingFile file(path);
-  TextLineBuilder x(file);
-  if (file.ok()) WriteMesh(x, p, copy, meshName);
-  if (!x.Finish() || !file.Commit()) {
+  TextBlocks blocks;
+  AddMesh(blocks, p, copy, meshName);
+  if (!blocks.WriteTo(file) || !file.Commit()) {
     SetStatus(app, "Fehler beim Speichern!");
     app.reporter->Beep();
     return kClear;

@@ -1,0 +1,99 @@
+// Exports built in blocks side by side: the bytes are those of one builder going through the
+// lines in order, repeats included; a failing block or write ends the export without hanging.
+
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <stdexcept>
+#include <string>
+
+#include "TempFolder.h"
+#include "TestPictures.h"
+#include "files/export/ObjExport.h"
+#include "files/export/ObjLists.h"
+#include "files/export/TextBlocks.h"
+#include "files/export/XExport.h"
+#include "model/ModelOps.h"
+
+namespace kel {
+namespace {
+
+std::uint64_t Fnv1a(const std::string& s) {
+  std::uint64_t h = 0xCBF29CE484222325ull;
+  for (const unsigned char c : s) h = (h ^ c) * 0x100000001B3ull;
+  return h;
+}
+
+// A line of numbers, a line the rules change (a comma before the last six characters turns
+// into a point) and a line of text with a character beyond ASCII.
+void SomeLines(TextLineBuilder& t, std::size_t i) {
+  t.Int(static_cast<std::int64_t>(i)) << ";";
+  t.End();
+  t << "a,b " << (i % 2 ? "Größe" : "x");
+  t.End();
+}
+
+TEST(TextBlocks, BlocksAndRepeatsGiveTheBytesOfOneBuilder) {
+  constexpr std::size_t kLines = 3 * TextBlocks::kLinesPerBlock + 17;
+  TextLineBuilder one(64);
+  one << "Kopf";
+  one.End();
+  for (std::size_t i = 0; i < kLines; ++i) SomeLines(one, i);
+  one << "Mitte";
+  one.End();
+  one << "Kopf";
+  one.End();
+  const std::string expected = one.Take();
+
+  TextBlocks blocks;
+  const std::size_t head = blocks.Add(8, [](TextLineBuilder& t) {
+    t << "Kopf";
+    t.End();
+  });
+  AddLines(blocks, kLines, 24, SomeLines);
+  blocks.Add(8, [](TextLineBuilder& t) {
+    t << "Mitte";
+    t.End();
+  });
+  blocks.Repeat(head);
+  EXPECT_EQ(blocks.Text(), expected);
+}
+
+TEST(TextBlocks, AFailingBlockOrWriteEndsTheExport) {
+  TextBlocks throwing;
+  AddLines(throwing, 10 * TextBlocks::kLinesPerBlock, 8, [](TextLineBuilder& t, std::size_t i) {
+    if (i == 3 * TextBlocks::kLinesPerBlock + 5) throw std::runtime_error("kein Platz");
+    t.Int(static_cast<std::int64_t>(i));
+    t.End();
+  });
+  EXPECT_THROW(throwing.Text(), std::runtime_error);
+
+  const test::TempFolder dir;
+  ReplacingFile nowhere(dir.path() / "fehlt" / "a.X");  // a folder that does not exist
+  TextBlocks blocks;
+  AddLines(blocks, 10 * TextBlocks::kLinesPerBlock, 8, [](TextLineBuilder& t, std::size_t i) {
+    t.Int(static_cast<std::int64_t>(i));
+    t.End();
+  });
+  EXPECT_FALSE(blocks.WriteTo(nowhere));
+}
+
+// The full benchmark picture spans many blocks of every list: its files are the bytes the
+// exports wrote when they were built in one piece (taken then as hashes).
+TEST(TextBlocks, TheFullPictureExportsAsBefore) {
+  AppState app;
+  app.picture = test::MakeBenchmarkPicture();
+  Recount(app.picture);
+  const std::string x = XFileText(app.picture, "Messbild");
+  EXPECT_EQ(x.size(), 10257476u);
+  EXPECT_EQ(Fnv1a(x), 7482459806252072843ull);
+
+  RemoveDeleted(app, kSet);
+  const ObjFileTexts obj =
+      ObjFileTextsOf(app.picture, BuildObjLists(app.picture), "Messbild", "22.12.2026 10:00:00");
+  EXPECT_EQ(obj.obj.size(), 2552257u);
+  EXPECT_EQ(Fnv1a(obj.obj), 8215689189216520273ull);
+}
+
+}  // namespace
+}  // namespace kel
