@@ -268,10 +268,8 @@ PadPlayer::Step PadPlayer::Run(Editor& editor, const ScriptLine& line) {
   if (cmd == "mouse") return RunMouse(editor, line);
   if (cmd == "shot") {
     // The file lies below the program folder: a script names no place outside it.
-    const std::filesystem::path rel = w.size() > 1 ? std::filesystem::path(w[1]) : "";
-    bool inside = !rel.empty() && rel.is_relative();
-    for (const auto& part : rel) inside = inside && part != "..";
-    if (!inside || rel.extension() != ".jpg") {
+    const std::string rel = w.size() > 1 ? w[1] : "";
+    if (!IsFileBelowFolder(rel, ".jpg")) {
       Fail(line, "erwartet: shot DATEI.jpg unterhalb des Programmordners");
       return Step::kStop;
     }

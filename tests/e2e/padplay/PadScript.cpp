@@ -1,5 +1,6 @@
 #include "PadScript.h"
 
+#include <filesystem>
 #include <sstream>
 
 namespace kel::padplay {
@@ -50,6 +51,17 @@ bool ParseScript(const std::string& source, std::vector<ScriptLine>& out, std::s
     while (!line.text.empty() && (line.text.back() == ' ' || line.text.back() == '\t'))
       line.text.pop_back();
     out.push_back(std::move(line));
+  }
+  return true;
+}
+
+bool IsFileBelowFolder(const std::string& path, const std::string& extension) {
+  const std::filesystem::path p(path);
+  if (path.empty() || !p.is_relative() || p.has_root_name() || p.extension() != extension) {
+    return false;
+  }
+  for (const auto& part : p) {
+    if (part == "..") return false;
   }
   return true;
 }

@@ -17,4 +17,8 @@ struct ScriptLine {
 // Reads the script; false with a message for a line that cannot be split (an open quote).
 bool ParseScript(const std::string& source, std::vector<ScriptLine>& out, std::string& error);
 
+// A file a script may write ("shot"): a relative path ending in `extension` that stays below
+// the program folder.
+bool IsFileBelowFolder(const std::string& path, const std::string& extension);
+
 }  // namespace kel::padplay

@@ -32,5 +32,19 @@ TEST(PadScript, AnOpenQuoteIsRefusedWithItsLine) {
   EXPECT_EQ(error, "Zeile 2: Anführungszeichen nicht geschlossen");
 }
 
+TEST(PadScript, ShotsStayBelowTheProgramFolder) {
+  const struct {
+    const char* path;
+    bool ok;
+  } cases[] = {
+      {"Bilder/Seite1.jpg", true},  {"Seite1.jpg", true},     {"", false},
+      {"/tmp/Seite1.jpg", false},   {"../Seite1.jpg", false}, {"Bilder/../../x.jpg", false},
+      {"Bilder/Seite1.png", false}, {"Bilder/", false},
+  };
+  for (const auto& c : cases) {
+    EXPECT_EQ(IsFileBelowFolder(c.path, ".jpg"), c.ok) << c.path;
+  }
+}
+
 }  // namespace
 }  // namespace kel::padplay
