@@ -98,7 +98,7 @@ void CollectLiterals(const std::string& s, std::vector<std::string>& out) {
   }
 }
 
-// The editor's texts: the literals of its sources, without the help programs' own.
+// The editor's texts: the literals of its sources.
 const std::vector<std::string>& EditorTexts() {
   static const std::vector<std::string> texts = [] {
     std::vector<std::string> t;
@@ -106,7 +106,9 @@ const std::vector<std::string>& EditorTexts() {
       for (const auto& e : fs::recursive_directory_iterator(root)) {
         const fs::path& p = e.path();
         if (p.extension() != ".cpp" && p.extension() != ".h") continue;
-        if (p.parent_path().filename() == "help") continue;
+        // The help programs' own texts and the converter's are no texts of the editor.
+        const fs::path area = p.parent_path().filename();
+        if (area == "help" || area == "nif") continue;
         CollectLiterals(Bytes(p), t);
       }
     }
