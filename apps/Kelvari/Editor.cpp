@@ -121,6 +121,8 @@ void Editor::YieldToWindows() {
 Flag Editor::Initialisieren() {
   Trace("Initialisieren 1");
   if (!ResourceFolderPresent(app_)) return Fail(kNoResources);
+  // The meshes and textures of steps 14 to 17 are read while the windows come up.
+  renderer_->PreloadFiles(app_);
   Trace("Initialisieren 2");
   SetStartDefaults(app_);
   Trace("Initialisieren 3");

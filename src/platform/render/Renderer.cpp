@@ -6,12 +6,16 @@
 #include <QPointer>
 #include <QScreen>
 
+#include <array>
+#include <optional>
 #include <chrono>
+#include <future>
 #include <thread>
 
 #include "FrameRecord.h"
 #include "GlDevice.h"
 #include "GlView.h"
+#include "TextureDecode.h"
 #include "TextureDecode.h"
 #include "XMeshFile.h"
 #include "app/AppState.h"
@@ -33,6 +37,26 @@ constexpr auto kFramePeriod = std::chrono::microseconds(16667);
 constexpr const char* kPointerMeshes[4] = {"VexoZeigerKlein.x", "VexoZeigerGross.x",
                                            "VexoZeigerXXL.x", "VexoZeiger1000.x"};
 
+// What the start-up reads from the resource folder, read ahead on a worker thread.
+struct StartFiles {
+  std::array<XMeshData, 4> pointers;
+  std::array<bool, 4> pointersRead{};
+  XMeshData tile;
+  bool tileRead = false;
+  std::shared_ptr<DecodedTexture> digits, raster;
+};
+
+StartFiles ReadStartFiles(const std::filesystem::path& resources) {
+  StartFiles f;
+  std::string error;
+  for (std::size_t i = 0; i < 4; ++i)
+    f.pointersRead[i] = ReadXMesh(resources / kPointerMeshes[i], f.pointers[i], error);
+  f.tileRead = ReadXMesh(resources / "VexoTexMesh.X", f.tile, error);
+  f.digits = DecodeTextureFile(resources / "Digits.jpg");
+  f.raster = DecodeTextureFile(resources / "RasterSeite.jpg");
+  return f;
+}
+
 }  // namespace
 
 struct Renderer::State {
@@ -47,6 +71,14 @@ struct Renderer::State {
   // The frame on screen and the one being composed; they swap places when a frame is drawn.
   int step = 0;
   FrameRecord shown{step}, composed{step};
+  // The files read ahead, taken by the first loading step that needs them.
+  std::future<StartFiles> reading;
+  std::optional<StartFiles> read;
+
+  StartFiles* StartFilesRead() {
+    if (reading.valid()) read = reading.get();
+    return read ? &*read : nullptr;
+  }
 
   QSurface* Surface() const {
     if (view) return view.data();
@@ -120,10 +152,17 @@ bool Renderer::InitDevice(AppState& app) {
 bool Renderer::LoadPointerMeshes(AppState& app) {
   State& s = *state_;
   if (!s.ready) return false;
+  StartFiles* ahead = s.StartFilesRead();
   for (int i = 0; i < 4; ++i) {
     XMeshData mesh;
     std::string error;
-    if (!ReadXMesh(ResourceFolder(app) / kPointerMeshes[i], mesh, error)) return false;
+    const auto at = static_cast<std::size_t>(i);
+    if (ahead) {
+      if (!ahead->pointersRead[at]) return false;
+      mesh = std::move(ahead->pointers[at]);
+    } else if (!ReadXMesh(ResourceFolder(app) / kPointerMeshes[i], mesh, error)) {
+      return false;
+    }
     if (mesh.materials.size() != 6 || mesh.subsets.size() != 6) return false;
     if (i == 0) {
       for (int m = 0; m < 6; ++m) {
@@ -148,15 +187,33 @@ bool Renderer::LoadTileMesh(AppState& app) {
   if (!s.ready) return false;
   XMeshData mesh;
   std::string error;
-  if (!ReadXMesh(ResourceFolder(app) / "VexoTexMesh.X", mesh, error) || mesh.subsets.empty()) return false;
+  StartFiles* ahead = s.StartFilesRead();
+  const bool read = ahead ? ahead->tileRead : ReadXMesh(ResourceFolder(app) / "VexoTexMesh.X", mesh, error);
+  if (ahead && read) mesh = std::move(ahead->tile);
+  if (!read || mesh.subsets.empty()) return false;
   s.device.SetMesh(kTileMesh, mesh.subsets);
   return true;
 }
 
+void Renderer::PreloadFiles(const AppState& app) {
+  State& s = *state_;
+  if (s.reading.valid() || s.read) return;
+  s.reading = std::async(std::launch::async, ReadStartFiles, ResourceFolder(app));
+}
+
 void Renderer::LoadOptionalTextures(AppState& app) {
-  app.view.digitsTexture = CreateTexture(ResourceFolder(app) / "Digits.jpg");
+  State& s = *state_;
+  StartFiles* ahead = s.StartFilesRead();
+  const auto texture = [&](std::shared_ptr<DecodedTexture>* decoded, const char* file) {
+    if (!ahead) return CreateTexture(ResourceFolder(app) / file);
+    if (!s.ready || !*decoded) return std::shared_ptr<TextureHandle>();
+    auto t = s.device.UploadTexture(**decoded);
+    decoded->reset();
+    return t;
+  };
+  app.view.digitsTexture = texture(ahead ? &ahead->digits : nullptr, "Digits.jpg");
   if (!app.view.digitsTexture) app.view.showCoordinates = kClear;
-  app.view.rasterTexture = CreateTexture(ResourceFolder(app) / "RasterSeite.jpg");
+  app.view.rasterTexture = texture(ahead ? &ahead->raster : nullptr, "RasterSeite.jpg");
 }
 
 void Renderer::BuildScene(AppState& app) { SzeneAufbauen(app.scene); }

@@ -49,6 +49,11 @@ class Renderer {
   // benchmark) InitDevice draws into an offscreen surface.
   QWindow* CreateView();
 
+  // Starts reading the files the start-up loads later (the pointer and tile meshes, the two
+  // optional textures) on a worker thread, so that their reading overlaps the creation of the
+  // windows and the device. Optional: the loading steps read what was not read before.
+  void PreloadFiles(const AppState& app);
+
   // Creates the OpenGL 3.3 core context on the view, the shaders, the 16-bit-or-better depth
   // buffer, swap interval 1, the states (light 0 from app.light, ambient (200, 200, 224),
   // linear filters, repeat addressing), the world, view and projection transforms
