@@ -76,6 +76,7 @@ class PadPlayer {
   int awaitMoves_ = -1;     // the move count the last mouse step waits for, or -1
   int awaitReleases_ = -1;  // likewise the release count
   int mousePatience_ = 0;   // passes the events may still take
+  int exposeWait_ = 0;      // passes a mouse command has waited for its window to be shown
 };
 
 }  // namespace kel::padplay

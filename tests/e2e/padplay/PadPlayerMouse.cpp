@@ -7,6 +7,7 @@
 #include <QCursor>
 #include <QEvent>
 #include <QWidget>
+#include <QWindow>
 
 #include <algorithm>
 #include <charconv>
@@ -161,6 +162,19 @@ PadPlayer::Step PadPlayer::RunMouse(Editor& editor, const ScriptLine& line) {
     Fail(line, "Fenster \"" + w[2] + "\" " + why);
     return Step::kStop;
   }
+  // A window just opened may not be on the screen yet (a window manager maps it a little
+  // later): the command waits for it, as a user waits to see the window before clicking.
+  QWindow* shown = widget->window()->windowHandle();
+  if (!shown || !shown->isExposed()) {
+    if (++exposeWait_ > kMousePatience) {
+      Fail(line, "Fenster \"" + w[2] + "\" erscheint nicht auf dem Bildschirm");
+      return Step::kStop;
+    }
+    --next_;  // the same line again on the next pass
+    waitPasses_ = 1;
+    return Step::kWait;
+  }
+  exposeWait_ = 0;
   moveTo(*at);
   if (v->button != 0)
     pending_.push_back(
