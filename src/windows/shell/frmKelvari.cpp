@@ -148,6 +148,10 @@ void frmKelvari::BuildFields() {
 
 void frmKelvari::SetView(QWindow* view) {
   if (!view) return;
+  // The keyboard focus stays with the main window's widgets (the container stands for the
+  // view): the view's own window never takes it, so that neither a click into the view nor the
+  // window manager's activation moves the focus away from the control that holds it.
+  view->setFlag(Qt::WindowDoesNotAcceptFocus);
   QWidget* container = QWidget::createWindowContainer(view, this);
   container->setObjectName("pic3DAnsicht");
   container->setFocusPolicy(Qt::StrongFocus);
@@ -159,6 +163,14 @@ void frmKelvari::SetView(QWindow* view) {
   view_->deleteLater();
   view_ = container;
   viewWindow_ = view;
+  // The view comes first in the focus chain, before the fields: when the window system
+  // activates the main window (a window manager does so at start and on a click into the
+  // view, whose own window holds the keyboard then), the toolkit gives the focus to the first
+  // control of the chain, and a field that took it would store its text on leaving.
+  setTabOrder(container, txtBlickrichtung_);
+  setTabOrder(txtBlickrichtung_, txtKoordinaten_[0]);
+  setTabOrder(txtKoordinaten_[0], txtKoordinaten_[1]);
+  setTabOrder(txtKoordinaten_[1], txtKoordinaten_[2]);
 }
 
 void frmKelvari::Load() {

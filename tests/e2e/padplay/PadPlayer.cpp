@@ -353,6 +353,16 @@ bool PadPlayer::Check(const ScriptLine& line) {
                    std::to_string(p.triangleCount()) + " " + std::to_string(p.groupCount()));
     return false;
   }
+  if (what == "direction") {
+    long angle = 0;
+    if (w.size() != 3 || !ToInt(w[2], angle)) {
+      Fail(line, "erwartet: expect direction GRAD");
+      return false;
+    }
+    if (app->pointer.viewAngle == angle) return true;
+    Fail(line, "die Blickrichtung ist " + std::to_string(app->pointer.viewAngle));
+    return false;
+  }
   if (what == "position") {
     double xyz[3] = {0, 0, 0};
     bool ok = w.size() == 5;
