@@ -26,6 +26,7 @@ namespace kel::padplay {
 namespace {
 
 constexpr int kEndPatience = 600;  // passes the editor may take to end after the request
+constexpr int kReadPatience = 60;  // passes a press may wait for the editor to read the pad
 constexpr int kShotWidth = 645;    // pixels: the picture area of a tutorial page at 96 dpi
 
 bool ToInt(const std::string& s, long& out) {
@@ -105,6 +106,12 @@ void PadPlayer::SetHat(const std::string& dir, const ScriptLine& line) {
   SDL_JoystickSetVirtualHat(pad_, 0, v);
 }
 
+void PadPlayer::AwaitRead(Editor& editor, std::function<bool(const JoyState&)> read) {
+  const JoyState* joy = &editor.app().shell.joy;
+  awaitRead_ = [joy, read = std::move(read)] { return read(*joy); };
+  readPatience_ = kReadPatience;
+}
+
 void PadPlayer::AskEnd(Editor& editor) {
   if (endAsked_) return;
   endAsked_ = closing_ = true;
@@ -126,6 +133,12 @@ void PadPlayer::OnPass(Editor& editor) {
     return;
   }
   if (AwaitingMouse()) return;
+  if (awaitRead_) {
+    // A pressed or released button waits until the editor has read it: a pass in which a
+    // window event left work for the pass polls no pad.
+    if (!awaitRead_() && --readPatience_ > 0) return;
+    awaitRead_ = nullptr;
+  }
   if (waitPasses_ > 0 && --waitPasses_ > 0) return;
   for (;;) {
     if (!pending_.empty()) {
@@ -191,6 +204,8 @@ PadPlayer::Step PadPlayer::Run(Editor& editor, const ScriptLine& line) {
   }
   if (cmd == "hat") {
     SetHat(w.size() > 1 ? w[1] : "", line);
+    if (line.number == 0)  // the end of a tap
+      AwaitRead(editor, [](const JoyState& j) { return j.pov[0] == -1; });
     return Step::kGoOn;
   }
   if (cmd == "hold" || cmd == "release") {
@@ -199,6 +214,8 @@ PadPlayer::Step PadPlayer::Run(Editor& editor, const ScriptLine& line) {
       if (b < 1 || b > 32) Fail(line, "Buttons 1 bis 32");
       if (failed_) return Step::kStop;
       SetButton(static_cast<int>(b), cmd == "hold");
+      if (line.number == 0)  // the end of a press
+        AwaitRead(editor, [b](const JoyState& j) { return j.buttons[static_cast<size_t>(b - 1)] == 0; });
     }
     return Step::kGoOn;
   }
@@ -213,6 +230,7 @@ PadPlayer::Step PadPlayer::Run(Editor& editor, const ScriptLine& line) {
     if (b < 1 || b > 32) Fail(line, "Buttons 1 bis 32");
     if (failed_) return Step::kStop;
     SetButton(static_cast<int>(b), true);
+    AwaitRead(editor, [b](const JoyState& j) { return j.buttons[static_cast<size_t>(b - 1)] != 0; });
     pending_.push_back({"release", w[1]});
     waitPasses_ = 1;
     return Step::kWait;
@@ -220,6 +238,7 @@ PadPlayer::Step PadPlayer::Run(Editor& editor, const ScriptLine& line) {
   if (cmd == "tap") {
     SetHat(w.size() > 1 ? w[1] : "", line);
     if (failed_) return Step::kStop;
+    AwaitRead(editor, [](const JoyState& j) { return j.pov[0] != -1; });
     pending_.push_back({"hat", "none"});
     waitPasses_ = 1;
     return Step::kWait;

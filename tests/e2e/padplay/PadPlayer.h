@@ -4,6 +4,7 @@
 // (6 axes, 32 buttons, 1 hat) and the editor's windows.
 
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -12,6 +13,7 @@
 #include "PadScript.h"
 #include "XMouse.h"
 #include "app/AppState.h"
+#include "shell/JoyState.h"
 
 struct _SDL_Joystick;
 
@@ -52,6 +54,8 @@ class PadPlayer {
   void AskEnd(Editor& editor);
   void SetButton(int physical, bool down);
   void SetHat(const std::string& dir, const ScriptLine& line);
+  // The next passes wait (a while at most) until the pad state the editor read shows `read`.
+  void AwaitRead(Editor& editor, std::function<bool(const JoyState&)> read);
   // The mouse commands: real pointer moves and button presses through the X server.
   Step RunMouse(Editor& editor, const ScriptLine& line);
   // Waits (true) while the events of the last mouse step have not arrived yet.
@@ -76,6 +80,8 @@ class PadPlayer {
   int awaitMoves_ = -1;     // the move count the last mouse step waits for, or -1
   int awaitReleases_ = -1;  // likewise the release count
   int mousePatience_ = 0;   // passes the events may still take
+  std::function<bool()> awaitRead_;
+  int readPatience_ = 0;
   int exposeWait_ = 0;      // passes a mouse command has waited for its window to be shown
 };
 
