@@ -27,8 +27,9 @@ struct CoreHooks {
   std::function<std::shared_ptr<TextureHandle>(const std::filesystem::path&)> createTexture;
   // The two halves of createTexture, for many files at once: decodeTexture reads and decodes
   // a file, touches nothing else and may run on any thread (empty when the file cannot be
-  // decoded); uploadTexture makes the texture object and runs on the renderer's thread.
-  std::function<std::shared_ptr<DecodedImage>(const std::filesystem::path&)> decodeTexture;
+  // decoded; maxSide > 0 decodes a large picture at a size that fits it); uploadTexture makes
+  // the texture object and runs on the renderer's thread.
+  std::function<std::shared_ptr<DecodedImage>(const std::filesystem::path&, int maxSide)> decodeTexture;
   std::function<std::shared_ptr<TextureHandle>(const std::shared_ptr<DecodedImage>&)> uploadTexture;
 
   void CloseWindow(std::string_view w) const { if (closeWindow) closeWindow(w); }

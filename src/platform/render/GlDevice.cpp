@@ -520,6 +520,23 @@ std::shared_ptr<TextureHandle> GlDevice::UploadTexture(const DecodedTexture& dec
     t->width = dds.levels[0].width;
     t->height = dds.levels[0].height;
     ok = true;
+  } else if (!decoded.mips.empty()) {
+    const QImage& top = decoded.rgba;
+    glGenTextures(1, &t->id);
+    glActiveTexture(GL_TEXTURE0);
+    glBindTexture(GL_TEXTURE_2D, t->id);
+    glPixelStorei(GL_UNPACK_ALIGNMENT, 4);
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, top.width(), top.height(), 0, GL_RGBA, GL_UNSIGNED_BYTE,
+                 top.constBits());
+    for (std::size_t i = 0; i < decoded.mips.size(); ++i) {
+      const QImage& m = decoded.mips[i];
+      glTexImage2D(GL_TEXTURE_2D, static_cast<GLint>(i + 1), GL_RGBA8, m.width(), m.height(), 0, GL_RGBA,
+                   GL_UNSIGNED_BYTE, m.constBits());
+    }
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAX_LEVEL, static_cast<GLint>(decoded.mips.size()));
+    t->width = top.width();
+    t->height = top.height();
+    ok = true;
   } else {
     ok = !decoded.rgba.isNull() && MakeTexture(*t, decoded.rgba);
   }

@@ -123,8 +123,8 @@ bool Renderer::InitDevice(AppState& app) {
   if (point.size() == 1 && point[0].unicode() < 128) app.frame.decimalSeparator = static_cast<char>(point[0].unicode());
 
   app.hooks.createTexture = [this](const std::filesystem::path& file) { return CreateTexture(file); };
-  app.hooks.decodeTexture = [](const std::filesystem::path& file) -> std::shared_ptr<DecodedImage> {
-    return DecodeTextureFile(file);
+  app.hooks.decodeTexture = [](const std::filesystem::path& file, int maxSide) -> std::shared_ptr<DecodedImage> {
+    return DecodeTextureFile(file, maxSide);
   };
   app.hooks.uploadTexture = [this](const std::shared_ptr<DecodedImage>& image) -> std::shared_ptr<TextureHandle> {
     const auto* decoded = dynamic_cast<const DecodedTexture*>(image.get());

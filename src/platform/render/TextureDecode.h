@@ -7,6 +7,7 @@
 
 #include <filesystem>
 #include <memory>
+#include <vector>
 
 #include "DdsImage.h"
 #include "model/Picture.h"
@@ -15,11 +16,17 @@ namespace kel {
 
 struct DecodedTexture final : DecodedImage {
   QImage rgba;     // .bmp .jpg .tga (and anything else the toolkit reads), RGBA8888
+  // The smaller mip levels of rgba, halving down to 1 x 1, when they were made with it; empty:
+  // the card makes them.
+  std::vector<QImage> mips;
   DdsImage dds;    // .dds, when isDds
   bool isDds = false;
 };
 
 // Reads and decodes .bmp .jpg .tga .dds; empty when the file cannot be read or decoded.
-std::shared_ptr<DecodedTexture> DecodeTextureFile(const std::filesystem::path& file);
+// maxSide > 0: a picture larger than that on either side is decoded at a size that fits it
+// (keeping its proportions), a .dds starts at its first level that fits, and the mip levels of
+// a picture are made here too, so that nothing of the picture's size is left for the GL thread.
+std::shared_ptr<DecodedTexture> DecodeTextureFile(const std::filesystem::path& file, int maxSide = 0);
 
 }  // namespace kel

@@ -29,7 +29,7 @@ void TileLoader::Start(const std::vector<std::filesystem::path>& files) {
       continue;
     }
     jobs_.push_back({static_cast<int>(t), QtConcurrent::run([decode, file = files[t]] {
-                       return decode(file);
+                       return decode(file, kTileSide);
                      })});
   }
 }

@@ -17,6 +17,10 @@
 
 namespace kel {
 
+// A tile covers a small square of the view: its texture is decoded at most this large on
+// either side, and its mip levels come with it from the worker.
+inline constexpr int kTileSide = 256;
+
 class TileLoader {
  public:
   explicit TileLoader(AppState& app) : app_(app) {}

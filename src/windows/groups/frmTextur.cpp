@@ -28,7 +28,7 @@ constexpr int kListHeight = kTileRows * kRowHeight + 90;
 constexpr int kHeight = kCaptionHeight + kListHeight + 60;
 constexpr int kLabel3Height = 270;
 // Uploads per pass of the main loop: the rest waits for the next one, so no frame waits long.
-constexpr std::chrono::microseconds kUploadBudget{8000};
+constexpr std::chrono::microseconds kUploadBudget{4000};
 
 }  // namespace
 

@@ -43,7 +43,7 @@ struct GroupsWindows : ::testing::Test {
       t->file = f;
       return t;
     };
-    e.app.hooks.decodeTexture = [](const std::filesystem::path& f) -> std::shared_ptr<DecodedImage> {
+    e.app.hooks.decodeTexture = [](const std::filesystem::path& f, int) -> std::shared_ptr<DecodedImage> {
       if (QImage(QString::fromStdString(f.string())).isNull()) return nullptr;
       auto d = std::make_shared<PictureImage>();
       d->file = f;
