@@ -115,8 +115,8 @@ void frmDUebersicht::OnLoad() {
   if (r.top <= 0) {
     top = screen.height() - h - registry().StatusBarHeightTwips();
   } else {
-    top = r.top + h <= screen.height() ? r.top : screen.height() - h;
-    if (r.left >= 0 && r.left + w <= screen.width()) left = r.left;
+    top = EndsWithin(r.top, h, screen.height()) ? r.top : screen.height() - h;
+    if (r.left >= 0 && EndsWithin(r.left, w, screen.width())) left = r.left;
   }
   move(TwipsToPixels(left), TwipsToPixels(std::max(0, top)));
   const QColor text = TableColour(kColourCaption);

@@ -115,7 +115,8 @@ void frmEdit::OnLoad() {
   const QScreen* s = QGuiApplication::primaryScreen();
   const QRect screen = s ? s->geometry() : QRect(0, 0, 1280, 1024);
   const int left = TwipsToPixels(r.left), top = TwipsToPixels(r.top);
-  if (r.left > 0 && r.top > 0 && left + width() <= screen.width() && top + height() <= screen.height())
+  if (r.left > 0 && r.top > 0 && EndsWithin(left, width(), screen.width()) &&
+      EndsWithin(top, height(), screen.height()))
     move(left, top);
   else
     move(screen.width() / 2 - width() / 2, std::max(0, screen.height() / 4));

@@ -139,8 +139,8 @@ void frmRechner::OnLoad() {
       top = PixelsToTwips(lw->y());
     }
   }
-  if (r.top > 0 && r.top + h <= screen.height()) top = r.top;
-  if (r.left > 0 && r.left + w <= screen.width()) left = r.left;
+  if (r.top > 0 && EndsWithin(r.top, h, screen.height())) top = r.top;
+  if (r.left > 0 && EndsWithin(r.left, w, screen.width())) left = r.left;
   move(TwipsToPixels(std::min(left, screen.width() - w)), TwipsToPixels(std::max(0, top)));
   PaintWidget(shape1_, TableColour(kColourFocus));
   const QColor text = TableColour(kColourCaption);

@@ -117,8 +117,8 @@ void frmTexel::OnLoad() {
   const WindowRecord& r = Record();
   const int h = PixelsToTwips(height()), w = PixelsToTwips(width());
   int left = (screen.width() - w) / 2, top = (screen.height() - h) / 2;
-  if (r.top > 0 && r.top + h <= screen.height()) top = r.top;
-  if (r.left > 0 && r.left + w <= screen.width()) {
+  if (r.top > 0 && EndsWithin(r.top, h, screen.height())) top = r.top;
+  if (r.left > 0 && EndsWithin(r.left, w, screen.width())) {
     left = r.left;
   } else if (WindowPort* tri = cmd::Loaded(a, "Dreiecks-Liste"); tri && tri->IsVisible()) {
     if (auto* tw = dynamic_cast<QWidget*>(tri)) left = std::max(0, PixelsToTwips(tw->x()) - 2 * w / 3);

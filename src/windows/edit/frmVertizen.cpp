@@ -140,7 +140,8 @@ void frmVertizen::OnLoad() {
   } else {
     if (screen.width() >= r.width) resize(TwipsToPixels(r.width), TwipsToPixels(std::max(r.height, 3000)));
     const int w = PixelsToTwips(width()), h = PixelsToTwips(height());
-    if (r.left >= 0 && r.left + w <= screen.width() && r.top >= 0 && r.top + h <= screen.height())
+    if (r.left >= 0 && EndsWithin(r.left, w, screen.width()) && r.top >= 0 &&
+        EndsWithin(r.top, h, screen.height()))
       move(TwipsToPixels(r.left), TwipsToPixels(r.top));
   }
   const QColor shade = TableColour(kColourWindowText);

@@ -194,8 +194,8 @@ void frmAblage::OnLoad() {
   if (r.left != 0 || r.top != 0) {
     const int left = TwipsToPixels(r.left), top = TwipsToPixels(r.top);
     at = pos();
-    if (r.top > 0 && top + height() <= screen.height()) at.setY(top);
-    if (r.left >= -199 && left + width() <= screen.width()) at.setX(left);
+    if (r.top > 0 && EndsWithin(top, height(), screen.height())) at.setY(top);
+    if (r.left >= -199 && EndsWithin(left, width(), screen.width())) at.setX(left);
   } else {
     // At the main window's left edge, just above its status bar.
     const QWidget* main = registry().MainWidget();
