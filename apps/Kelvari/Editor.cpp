@@ -4,12 +4,14 @@
 #include <QMessageBox>
 #include <QStatusBar>
 #include <QThread>
+#include <QStyle>
 #include <QWindow>
 
 #include <exception>
 
 #include "DestroyWatch.h"
 #include "EndSignals.h"
+#include "PaletteKeyStyle.h"
 #include "Renderer.h"
 #include "ToolWindow.h"
 #include "WindowRegistry.h"
@@ -65,6 +67,9 @@ class EditorReporter : public Reporter {
 
 Editor::Editor(const std::filesystem::path& programFolder, MainHooks hooks)
     : hooks_(std::move(hooks)), reporter_(std::make_unique<EditorReporter>(*this)) {
+  // The application's style, with the palettes of equal colours shared (see PaletteKeyStyle).
+  if (!dynamic_cast<PaletteKeyStyle*>(QApplication::style()))
+    QApplication::setStyle(new PaletteKeyStyle(QApplication::style()->name()));
   app_.programFolder = programFolder;
   app_.reporter = reporter_.get();
   registry_ = std::make_unique<WindowRegistry>(app_);
