@@ -15,10 +15,13 @@
 #include <filesystem>
 #include <iostream>
 
+#include <unistd.h>
+
 #include "Editor.h"
 #include "ScreenShot.h"
 #include "WindowRegistry.h"
 #include "XMouse.h"
+#include "shell/DispatchSupport.h"
 #include "frmKelvari.h"
 
 namespace kel::padplay {
@@ -28,6 +31,16 @@ namespace {
 constexpr int kEndPatience = 600;  // passes the editor may take to end after the request
 constexpr int kReadPatience = 60;  // passes a press may wait for the editor to read the pad
 constexpr int kShotWidth = 645;    // pixels: the picture area of a tutorial page at 96 dpi
+
+// The resident memory of this process (the editor runs in it), in KB.
+long ResidentKb() {
+  std::FILE* f = std::fopen("/proc/self/statm", "r");
+  if (!f) return 0;
+  long size = 0, resident = 0;
+  const int n = std::fscanf(f, "%ld %ld", &size, &resident);
+  std::fclose(f);
+  return n == 2 ? resident * (::sysconf(_SC_PAGESIZE) / 1024) : 0;
+}
 
 bool ToInt(const std::string& s, long& out) {
   auto [p, ec] = std::from_chars(s.data(), s.data() + s.size(), out);
@@ -120,6 +133,8 @@ void PadPlayer::AskEnd(Editor& editor) {
 }
 
 void PadPlayer::OnPass(Editor& editor) {
+  if (keepRunning_ && !endAsked_ && IsSet(editor.app().shell.endRequested))
+    cmd::WithdrawEndRequest(editor.app());
   if (endAsked_) {
     // Closing again ends the program while the request is pending; a request withdrawn in the
     // meantime (a window event between the two) is simply asked again.
@@ -321,6 +336,17 @@ PadPlayer::Step PadPlayer::Run(Editor& editor, const ScriptLine& line) {
     passesSinceEnd_ = 0;
     return Step::kWait;
   }
+  if (cmd == "keep" && w.size() == 2 && w[1] == "running") {
+    // From now on an end request of the script's own input is withdrawn at once, as the menu
+    // button does: a random script can never end the editor by itself.
+    keepRunning_ = true;
+    return Step::kGoOn;
+  }
+  if (cmd == "memory" && w.size() == 2 && w[1] == "mark") {
+    memoryMark_ = ResidentKb();
+    std::cerr << "padplay: Speicher bei Zeile " << line.number << ": " << memoryMark_ << " KB\n";
+    return Step::kGoOn;
+  }
   if (cmd == "destroy") {
     // The main window destroyed from outside; the editor must end by itself.
     std::string error;
@@ -343,6 +369,22 @@ bool PadPlayer::Check(const ScriptLine& line) {
   if ((what == "status" || what == "window" || what == "box") && w.size() != 3) {
     Fail(line, "erwartet: expect " + what + " \"TEXT\"");
     return false;
+  }
+  if (what == "memory") {
+    long percent = 0;
+    if (w.size() != 3 || !ToInt(w[2], percent) || memoryMark_ <= 0) {
+      Fail(line, "erwartet: expect memory PROZENT nach memory mark");
+      return false;
+    }
+    const long now = ResidentKb();
+    std::cerr << "padplay: Speicher bei Zeile " << line.number << ": " << now << " KB ("
+              << (now - memoryMark_) * 100.0 / memoryMark_ << " % seit der Marke)\n";
+    if (now > memoryMark_ + memoryMark_ * percent / 100) {
+      Fail(line, "der Speicher wuchs von " + std::to_string(memoryMark_) + " auf " +
+                     std::to_string(now) + " KB");
+      return false;
+    }
+    return true;
   }
   if (what == "status") {
     if (app->statusText.find(w[2]) != std::string::npos) return true;

@@ -74,6 +74,8 @@ class PadPlayer {
   bool endAsked_ = false;
   bool closing_ = false;  // the end was asked by closing the main window
   int passesSinceEnd_ = 0;
+  bool keepRunning_ = false;  // end requests of the script's input are withdrawn
+  long memoryMark_ = 0;       // resident KB at "memory mark"
   const AppState* currentApp_ = nullptr;  // the editor state the checks read
   std::unique_ptr<XMouse> mouse_;
   InputWatch watch_;
