@@ -169,6 +169,9 @@ void PadPlayer::OnPass(Editor& editor) {
     }
     const ScriptLine& line = script_[next_++];
     const Step s = Run(editor, line);
+    // A key or a click may ask for the end too, before the next command presses on.
+    if (keepRunning_ && IsSet(editor.app().shell.endRequested))
+      cmd::WithdrawEndRequest(editor.app());
     if (failed_) {
       AskEnd(editor);
       return;
