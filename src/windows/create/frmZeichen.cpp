@@ -164,8 +164,10 @@ void frmZeichen::OnLoad() {
   FillTable();
   SetCharacterMinimum();
   PaintColours();
-  Place();
+  // Drawing the character widens the window for the table's font: placed after that, so that
+  // it is placed at the width it shows.
   CharacterChanged(hscroll_[0]->value());
+  Place();
 }
 
 void frmZeichen::Place() {
@@ -228,9 +230,13 @@ void frmZeichen::FillTable() {
 
 void frmZeichen::Highlight(int row) {
   highlightedRow_ = row;
+  // The highlighted row reads as a focused control does: window text on the focus colour; the
+  // others are captions on the window colour.
+  const QColor caption = TableColour(kColourCaption), text = TableColour(kColourWindowText);
   for (int r = 0; r < kTableRows; ++r)
     PaintWidget(table_[static_cast<std::size_t>(r)],
-                TableColour(r == row ? kColourFocus : kColourWindowBack));
+                TableColour(r == row ? kColourFocus : kColourWindowBack),
+                r == row ? &text : &caption);
 }
 
 QFont frmZeichen::ChosenFont(int size) const {
@@ -274,6 +280,10 @@ void frmZeichen::Draw() {
   if (right > width()) {
     setFixedSize(right, height());
     for (QLabel* l : table_) l->resize(right - l->x() - TwipsToPixels(60), l->height());
+    // Wider, it moves left rather than leave the screen.
+    const QScreen* s = QGuiApplication::primaryScreen();
+    const int screenWidth = s ? s->geometry().width() : 1280;
+    if (x() + right > screenWidth) move(std::max(0, screenWidth - right), y());
   }
 }
 

@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QKeySequence>
+#include <QScreen>
 #include <QTest>
 #include <QWidget>
 #include <QWindow>
@@ -323,6 +324,7 @@ PadPlayer::Step PadPlayer::Run(Editor& editor, const ScriptLine& line) {
       return Step::kGoOn;
     }
     currentApp_ = &editor.app();
+    currentRegistry_ = &editor.registry();
     Check(line);
     return failed_ ? Step::kStop : Step::kGoOn;
   }
@@ -369,7 +371,8 @@ bool PadPlayer::Check(const ScriptLine& line) {
   const std::vector<std::string>& w = line.words;
   const std::string what = w.size() > 1 ? w[1] : "";
   const AppState* app = currentApp_;
-  if ((what == "status" || what == "window" || what == "box") && w.size() != 3) {
+  if ((what == "status" || what == "window" || what == "box" || what == "inside") &&
+      w.size() != 3) {
     Fail(line, "erwartet: expect " + what + " \"TEXT\"");
     return false;
   }
@@ -397,6 +400,20 @@ bool PadPlayer::Check(const ScriptLine& line) {
   if (what == "window") {
     if (app->activeWindow == w[2]) return true;
     Fail(line, "aktives Fenster ist \"" + app->activeWindow + "\"");
+    return false;
+  }
+  if (what == "inside") {
+    auto* window = dynamic_cast<QWidget*>(currentRegistry_ ? currentRegistry_->Find(w[2]) : nullptr);
+    if (!window || !window->isVisible()) {
+      Fail(line, "Fenster \"" + w[2] + "\" ist nicht zu sehen");
+      return false;
+    }
+    const QRect screen = window->screen()->geometry();
+    const QRect r = window->frameGeometry();
+    if (screen.contains(r)) return true;
+    Fail(line, "das Fenster reicht von " + std::to_string(r.left()) + "," +
+                   std::to_string(r.top()) + " bis " + std::to_string(r.right()) + "," +
+                   std::to_string(r.bottom()) + " aus dem Bildschirm");
     return false;
   }
   if (what == "box") {

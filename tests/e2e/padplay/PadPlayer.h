@@ -19,6 +19,7 @@ struct _SDL_Joystick;
 
 namespace kel {
 class Editor;
+class WindowRegistry;
 }
 
 namespace kel::padplay {
@@ -77,6 +78,7 @@ class PadPlayer {
   bool keepRunning_ = false;  // end requests of the script's input are withdrawn
   long memoryMark_ = 0;       // resident KB at "memory mark"
   const AppState* currentApp_ = nullptr;  // the editor state the checks read
+  WindowRegistry* currentRegistry_ = nullptr;  // and its windows
   std::unique_ptr<XMouse> mouse_;
   InputWatch watch_;
   int awaitMoves_ = -1;     // the move count the last mouse step waits for, or -1

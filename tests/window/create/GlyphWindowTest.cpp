@@ -66,6 +66,13 @@ TEST_F(GlyphWindow, FontListAndCharacterTable) {
   EXPECT_EQ(w.Text(0)->text(), "A");
   EXPECT_EQ(w.Label1()->text(), "Zeichen:\nChr(65)");
   EXPECT_EQ(w.HighlightedRow(), 2);
+  // The highlighted row reads as a focused control: window text on the focus colour.
+  for (int r : {2, 3}) {
+    const QPalette p = w.TableRow(r)->palette();
+    EXPECT_EQ(p.color(QPalette::Window), w.TableColour(r == 2 ? kColourFocus : kColourWindowBack));
+    EXPECT_EQ(p.color(QPalette::WindowText),
+              w.TableColour(r == 2 ? kColourWindowText : kColourCaption));
+  }
   // Typing a character moves row 0 to it.
   w.Text(0)->setText("Z");
   emit w.Text(0)->textEdited("Z");
