@@ -122,8 +122,13 @@ bool AtomicFile::Open() {
     const int fd = OpenTemporary(temp, O_WRONLY | O_CREAT);
     if (fd < 0) {
       // Something that is no file of ours sits at the name (a link, a pipe): the next name.
-      if (errno == ELOOP || errno == ENXIO || errno == EISDIR || errno == ETXTBSY) continue;
-      NoteWriteError(errno);
+      const int error = errno;
+      if (error == ELOOP || error == ENXIO || error == EISDIR || error == ETXTBSY) continue;
+      // A file under the name that is not ours to write (another user's) in a folder that
+      // takes files.
+      struct stat there {};
+      if ((error == EACCES || error == EPERM) && ::lstat(temp.c_str(), &there) == 0) continue;
+      NoteWriteError(error);
       return false;
     }
     struct stat held {}, named {};

@@ -10,6 +10,7 @@
 #include <functional>
 
 #include "EditorWindows.h"
+#include "files/BinaryIo.h"
 #include "files/PictureFile.h"
 #include "frmDatei.h"
 #include "model/ModelOps.h"
@@ -116,6 +117,20 @@ TEST_F(FileWindow, LoadingFromTheListWritesAltesBildOnlyWithTwoVerticesAndChange
     EXPECT_EQ(e.app.statusText, "Bild Aaa geladen");
     EXPECT_EQ(fs::exists(Pictures() / "_altesBild.Vx3"), vertices > 1);
   }
+}
+
+// A file with more triangles than a picture holds is refused, and the message says why.
+TEST_F(FileWindow, APictureTooLargeForTheProgramIsRefusedWithItsReason) {
+  AddTriangles(e.app, 1);
+  Picture big = e.app.picture;
+  big.triangles.resize(static_cast<std::size_t>(kMaxTriangles) + 2, big.triangles[1]);
+  ASSERT_TRUE(WriteFileAtomically(Pictures() / "Gross.Vx3", SerializePicture(big)));
+  NewPicture(e.app);
+  frmDatei& w = Open();
+  w.Press("cmdDatei", 2);
+  w.ChooseEntry();
+  EXPECT_EQ(e.app.statusText, "16 - Fehler beim Laden von Gross (mehr als 32766 Dreiecke)");
+  EXPECT_EQ(e.app.picture.triangleCount(), 0);
 }
 
 TEST_F(FileWindow, ADoubleClickOnAnEntryOrReturnInTheListLoadsIt) {
