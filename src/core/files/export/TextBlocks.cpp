@@ -53,18 +53,23 @@ void TextBlocks::Run(const std::function<bool(const std::string&)>& take) {
   workers.reserve(threads);
   for (std::size_t i = 0; i < threads; ++i) workers.emplace_back(work);
 
-  for (const std::size_t b : order_) {
-    std::unique_lock lock(m);
-    ready.wait(lock, [&] { return done[b] || failure; });
-    if (failure) break;
-    lock.unlock();
-    if (!take(text[b])) {
-      stop = true;  // the blocks not begun yet are left
-      break;
+  // The workers are joined whatever happens here, also when taking a block throws.
+  std::exception_ptr taking;
+  try {
+    for (const std::size_t b : order_) {
+      std::unique_lock lock(m);
+      ready.wait(lock, [&] { return done[b] || failure; });
+      if (failure) break;
+      lock.unlock();
+      if (!take(text[b])) break;
     }
+  } catch (...) {
+    taking = std::current_exception();
   }
+  stop = true;  // the blocks not begun yet are left
   for (std::thread& w : workers) w.join();
   if (failure) std::rethrow_exception(failure);
+  if (taking) std::rethrow_exception(taking);
 }
 
 bool TextBlocks::WriteTo(ReplacingFile& file) {
