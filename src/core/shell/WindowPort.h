@@ -47,6 +47,10 @@ class WindowPort {
   //   "Dreiecks-Liste"  Query "shownTriangle"; Invoke "ShowTriangle" (triangle number)
   //   "Neues Dreieck"   Invoke "EckeEinsetzen", "EckeVerwerfen"
   //   "Materialsammlung" Invoke "MatÜbernehmen"; "Alle Dreiecke" Invoke "ToggleCheck"
+  //   "Gruppen"         Query "currentGroup" (the group shown), "groupScrollEnabled" (1 while
+  //                     the picture has groups); SetValue "HScroll1" (shows that group),
+  //                     "HScroll2" (visible), "HScroll3" (the group command)
+  //   "Übersicht"       Query "markedGroup" (arg: the table, 0 or 1)
   //   "Datei"           Invoke "SendEnter" (Enter in the name box); Query "WasWarDran"
   //   "Ablage"          Query "cutMode" (the mode slider); Invoke "ZeigerLabels" (show the
   //                     pointer's position)

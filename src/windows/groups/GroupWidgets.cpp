@@ -18,7 +18,9 @@ QColor GreyOf(float v) {
 }
 
 void ClickFrame::mousePressEvent(QMouseEvent* e) {
-  QFrame::mousePressEvent(e);
+  // Taken here: passed on, the window's own click would make it the active one again after
+  // the handler opened another window.
+  e->accept();
   if (onClick && e->button() == Qt::LeftButton) onClick();
 }
 

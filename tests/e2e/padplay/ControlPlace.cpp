@@ -1,6 +1,8 @@
 #include "ControlPlace.h"
 
 #include <QAbstractItemView>
+
+#include <algorithm>
 #include <QStyle>
 #include <QStyleOptionViewItem>
 #include <QVariant>
@@ -77,6 +79,13 @@ std::optional<QPoint> ControlPlace(QWidget& window, const std::string& control, 
   }
   if (auto* view = qobject_cast<QAbstractItemView*>(target); view && row >= 0)
     return EntryPlace(*view, row, spot, why);
+  if (spot == Spot::kEndArrow) {
+    const QRect r = target->rect();
+    const bool tall = r.height() > r.width();
+    const int inset = std::max(2, std::min(r.width(), r.height()) / 2);
+    return target->mapToGlobal(tall ? QPoint(r.center().x(), r.bottom() - inset)
+                                    : QPoint(r.right() - inset, r.center().y()));
+  }
   return target->mapToGlobal(target->rect().center());
 }
 

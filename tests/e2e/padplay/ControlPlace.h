@@ -12,7 +12,8 @@ class QWidget;
 
 namespace kel::padplay {
 
-enum class Spot { kCentre, kCheckBox };
+// kEndArrow: near the right (or lower) end of the control, where a scroll bar has its arrow.
+enum class Spot { kCentre, kCheckBox, kEndArrow };
 
 // The control named `control` among the window and its children: the one whose index (the
 // "kelIndex" or "index" property) is `index`; when the name is that of a single list, `index`

@@ -42,6 +42,7 @@ constexpr Verb kVerbs[] = {
     {"click", 1, 1, Spot::kCentre},  {"doubleclick", 1, 2, Spot::kCentre},
     {"right", 3, 1, Spot::kCentre},  {"middle", 2, 1, Spot::kCentre},
     {"tick", 1, 1, Spot::kCheckBox}, {"move", 0, 0, Spot::kCentre},
+    {"arrow", 1, 1, Spot::kEndArrow},
 };
 
 }  // namespace
@@ -146,7 +147,7 @@ PadPlayer::Step PadPlayer::RunMouse(Editor& editor, const ScriptLine& line) {
   int index = 0;
   if (!v || w.size() < 4 || w.size() > 5 || (w.size() == 5 && !ToInt(w[4], index))) {
     Fail(line,
-         "erwartet: mouse click|doubleclick|right|middle|tick|move FENSTER STEUERELEMENT "
+         "erwartet: mouse click|doubleclick|right|middle|tick|move|arrow FENSTER STEUERELEMENT "
          "[INDEX] oder mouse drag X1 Y1 X2 Y2");
     return Step::kStop;
   }
