@@ -89,7 +89,7 @@ class Renderer {
   // colour animation, edge list, picture, guide grids, overlays, pointer, digits or texture
   // tiles, the status text; then presents (swap interval 1; when the swap returns well before
   // a 60 Hz frame has passed, it waits out the rest). A frame that would look the same as the
-  // one on screen is composed but neither drawn nor presented (render/FrameRecord.h). Clears
+  // one on screen is composed but neither drawn nor presented (FrameRecord.h). Clears
   // the picture's sceneDirty on success, then counts the frame and, every tenth frame, lets
   // the status text fade.
   // Does nothing (and succeeds) before InitDevice or while the view is not exposed.
