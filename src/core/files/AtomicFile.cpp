@@ -36,7 +36,8 @@ bool RemoveIfUnheld(const std::filesystem::path& path) {
   const int fd = OpenTemporary(path, O_RDONLY);
   if (fd < 0) return false;
   bool removed = false;
-  struct stat held {}, named {};
+  struct stat held {
+  }, named{};
   if (::flock(fd, LOCK_EX | LOCK_NB) == 0 && ::fstat(fd, &held) == 0 && S_ISREG(held.st_mode) &&
       ::lstat(path.c_str(), &named) == 0 && SameFile(held, named))
     removed = ::unlink(path.c_str()) == 0;
@@ -131,7 +132,8 @@ bool AtomicFile::Open() {
       NoteWriteError(error);
       return false;
     }
-    struct stat held {}, named {};
+    struct stat held {
+    }, named{};
     // A save of the same target that runs now holds the lock; a file that went between the
     // opening and the locking was the leftover of a killed save, removed by another one.
     if (::fstat(fd, &held) != 0 || !S_ISREG(held.st_mode) || ::flock(fd, LOCK_EX | LOCK_NB) != 0 ||
@@ -208,7 +210,8 @@ bool AtomicFile::Commit() {
   committed_ = true;
   Release();
   // Saves of the same target that ran at the same time and were killed.
-  for (int index = 1; index < kTemporaryNames; ++index) RemoveIfUnheld(TemporaryPathFor(target_, index));
+  for (int index = 1; index < kTemporaryNames; ++index)
+    RemoveIfUnheld(TemporaryPathFor(target_, index));
   return true;
 }
 
@@ -235,8 +238,7 @@ bool CommitTogether(AtomicFile& first, AtomicFile& second) {
     const int error = errno;
     if (exchanged) {
       // The new first file goes back under the temporary name and is removed with it.
-      ::renameat2(AT_FDCWD, first.temp_.c_str(), AT_FDCWD, first.target_.c_str(),
-                  RENAME_EXCHANGE);
+      ::renameat2(AT_FDCWD, first.temp_.c_str(), AT_FDCWD, first.target_.c_str(), RENAME_EXCHANGE);
     } else if (!hadOld) {
       ::unlink(first.target_.c_str());
       first.committed_ = true;  // nothing is left under the temporary name
@@ -262,7 +264,8 @@ int RemoveLeftoverTemporaries(const std::filesystem::path& folder) {
       removed += RemoveIfUnheld(it->path());
     } else if (IsOrphanedProcessTemporary(name)) {
       std::error_code removeError;
-      removed += it->is_regular_file(removeError) && std::filesystem::remove(it->path(), removeError);
+      removed +=
+          it->is_regular_file(removeError) && std::filesystem::remove(it->path(), removeError);
     }
   }
   return removed;

@@ -11,9 +11,9 @@ namespace kel {
 
 enum class FileProblem {
   kNone,
-  kNotRegular,    // the path names a folder, a device or a pipe
-  kMissing,       // the file itself is not there
-  kNoFolder,      // the folder of the path is not there
+  kNotRegular,     // the path names a folder, a device or a pipe
+  kMissing,        // the file itself is not there
+  kNoFolder,       // the folder of the path is not there
   kNoWriteRights,  // no rights to write, or a read-only file system
   kNoReadRights,
   kDiskFull,

@@ -7,8 +7,8 @@
 #include <vector>
 
 #include <sys/resource.h>
-#include <sys/sysmacros.h>
 #include <sys/stat.h>
+#include <sys/sysmacros.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -185,8 +185,8 @@ TEST(AtomicFile, FailedWritesNoteTheirCause) {
     const rlimit limit{4096, 4096};
     ::setrlimit(RLIMIT_FSIZE, &limit);
     ClearFileProblem();
-    const bool written = WriteFileAtomically(dir.path() / "gross.Vx3",
-                                             std::vector<std::uint8_t>(100000, 1));
+    const bool written =
+        WriteFileAtomically(dir.path() / "gross.Vx3", std::vector<std::uint8_t>(100000, 1));
     ::_exit(!written && LastFileProblem() == FileProblem::kDiskFull ? 0 : 1);
   }
   int status = 0;

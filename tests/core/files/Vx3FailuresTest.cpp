@@ -138,7 +138,8 @@ TEST_F(Vx3Failures, TargetsThatAreNoRegularFileStayWhatTheyAre) {
   std::ofstream(obj / "Haus.mtl") << "alt";
   const std::string notRegular = "(keine gewöhnliche Datei)";
   if (haveDevice) {
-    ExpectRefused("compact " + source + " " + Quoted(device), {"2 - Fehler beim Speichern von ", notRegular});
+    ExpectRefused("compact " + source + " " + Quoted(device),
+                  {"2 - Fehler beim Speichern von ", notRegular});
   }
   ExpectRefused("compact " + source + " " + Quoted(pipe), {notRegular});
   ExpectRefused("export-x " + source + " " + Quoted(folder), {notRegular});
@@ -172,7 +173,8 @@ TEST_F(Vx3Failures, AFailedWriteSaysWhy) {
   ::chmod(source.c_str(), 0644);
   const std::string asUser =
       ::geteuid() == 0 ? "setpriv --reuid=65534 --regid=65534 --clear-groups" : "";
-  if (::geteuid() == 0 && std::system("setpriv --reuid=65534 --regid=65534 --clear-groups true") != 0)
+  if (::geteuid() == 0 &&
+      std::system("setpriv --reuid=65534 --regid=65534 --clear-groups true") != 0)
     GTEST_SKIP() << "setpriv fehlt";
   const std::string cmd = "compact " + s + " " + Quoted(locked / "z.Vx3");
   const Outcome r = Vx3(cmd, asUser.empty() ? "" : "exec " + asUser);
@@ -189,7 +191,8 @@ TEST_F(Vx3Failures, TooLittleMemoryEndsInOneGermanLine) {
   std::ofstream(big) << "Vx3";
   std::filesystem::resize_file(big, 600u << 20);
   const std::string limit = "ulimit -v 300000;";
-  for (const std::string& args : {"info " + Quoted(big), "nif " + Quoted(big) + " " + Quoted(dir.path() / "g.nif")})
+  for (const std::string& args :
+       {"info " + Quoted(big), "nif " + Quoted(big) + " " + Quoted(dir.path() / "g.nif")})
     ExpectRefused(args, {"zu wenig Speicher"}, limit);
   EXPECT_FALSE(std::filesystem::exists(dir.path() / "g.nif"));
 }

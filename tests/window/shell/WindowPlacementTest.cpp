@@ -18,8 +18,8 @@ TEST(WindowPlacement, NoStoredPlacePutsAWindowOffTheScreen) {
   const QRect screen = QGuiApplication::primaryScreen()->geometry();
   const int big = std::numeric_limits<int>::max();
   const int wide = ToolWindow::PixelsToTwips(screen.width()) + 6000;
-  const std::pair<int, int> places[] = {{big, big}, {big - 50, 900}, {900, big - 50},
-                                        {wide, 900}, {900, wide}};
+  const std::pair<int, int> places[] = {
+      {big, big}, {big - 50, 900}, {900, big - 50}, {wide, 900}, {900, wide}};
   int opened = 0;
   for (const auto& entry : WindowCatalog()) {
     if (entry.name == "Menu") continue;

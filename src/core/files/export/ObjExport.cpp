@@ -252,8 +252,7 @@ std::int32_t ExportObj(AppState& app, Flag overwrite, const std::filesystem::pat
     // as a pair: a failure leaves the old .obj and .mtl as they were.
     ReplacingFile mtl(mtlPath);
     ReplacingFile obj(objPath);
-    if (!mtl.ok() || !obj.ok() || !mtl.Write(MtlText(p, groups, created)))
-      return Failed(app, step);
+    if (!mtl.ok() || !obj.ok() || !mtl.Write(MtlText(p, groups, created))) return Failed(app, step);
     TextBlocks blocks;
     AddObj(blocks, p, lists, groups, baseName, created);
     if (!blocks.WriteTo(obj) || !CommitTogether(mtl.file(), obj.file())) return Failed(app, step);
