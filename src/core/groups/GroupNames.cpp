@@ -38,6 +38,8 @@ RenameResult RenameInGroupsWindow(AppState& app, std::int32_t group, std::string
     return RenameResult::TooShort;
   }
   p.groups[group].name = std::string(text);
+  // The name is part of the picture file: unsaved, it goes into the shutdown's backup.
+  app.unsavedChanges = kSet;
   return RenameResult::Renamed;
 }
 
@@ -57,6 +59,7 @@ RenameResult RenameInOverview(AppState& app, std::int32_t group, std::string_vie
     return RenameResult::Taken;
   }
   p.groups[group].name = text;
+  app.unsavedChanges = kSet;
   return RenameResult::Renamed;
 }
 

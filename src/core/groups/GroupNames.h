@@ -20,6 +20,8 @@ enum class RenameResult {
   TooShort,      // fewer than three characters
 };
 
+// A new name counts as an unsaved change of the picture, whose file holds it.
+
 // Enter in the groups window's name box: the duplicate test comes before the length test, and
 // the group's own name in other letter case is accepted. Sets the status text and beeps for the
 // refusals.

@@ -37,6 +37,7 @@ TEST_F(GroupNames, GroupsWindowTestsDuplicatesBeforeLength) {
     EXPECT_EQ(app.statusText, c.status) << c.text;
     EXPECT_EQ(reporter.beeps - beeps, *c.status ? 1 : 0) << c.text;
   }
+  EXPECT_TRUE(IsSet(app.unsavedChanges));  // from the accepted renames
   // Two letters that are also taken: the duplicate message wins.
   app.picture.groups[1].name = "ab";
   EXPECT_EQ(RenameInGroupsWindow(app, 2, "AB"), RenameResult::Taken);

@@ -86,6 +86,22 @@ TEST_F(GroupsWindows, RoutesFromTheViewAndTheShellButtons) {
   EXPECT_EQ(e.app.activeWindow, "Bild");
 }
 
+TEST_F(GroupsWindows, TheNewTriangleWindowsGroupBoxOpensItsGroup) {
+  WindowPort* nd = e.registry->Open("Neues Dreieck");
+  ASSERT_NE(nd, nullptr);
+  nd->SetValue("VScroll1", 0, 2);
+  ASSERT_TRUE(nd->DoubleClick("txtGruppe"));
+  frmGruppen& g = e.Get<frmGruppen>("Gruppen");
+  EXPECT_EQ(g.CurrentGroup(), 2);
+  EXPECT_EQ(e.app.activeWindow, "Gruppen");
+  EXPECT_EQ(Focus(), 9);  // "Neue Gruppe bilden"
+  // Down with the focus button goes back to that group box.
+  e.Hold(5);
+  Pad(18000);
+  e.Hold(5, false);
+  EXPECT_EQ(e.app.activeWindow, "Neues Dreieck");
+}
+
 TEST_F(GroupsWindows, RenameWithEnter) {
   frmGruppen& g = Groups(1);
   g.NameBox()->setText("gruppe002");
