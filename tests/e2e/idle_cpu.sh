@@ -32,4 +32,4 @@ echo "idle editor: $share of a core over $2 s (exit $rc)"
 awk -v s="$share" 'BEGIN { exit !(s < 0.5) }' || { echo "too busy while idle"; exit 1; }
 INNER
 chmod +x "$dir/measure.sh"
-xvfb-run -a -s "-screen 0 1600x1200x24" "$dir/measure.sh" "$dir" "$seconds"
+"$(dirname "$0")/with-x.sh" "$dir/measure.sh" "$dir" "$seconds"

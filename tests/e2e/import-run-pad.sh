@@ -19,4 +19,4 @@ while read -r mark verb source name; do
     *) echo "import-run-pad.sh: unbekannte Vorbereitung: $verb" >&2; exit 2 ;;
   esac
 done < "$script"
-xvfb-run -a -s "-screen 0 1600x1200x24" "$padplay" "$dir" "$script"
+"$(dirname "$0")/with-x.sh" "$padplay" "$dir" "$script"

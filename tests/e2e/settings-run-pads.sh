@@ -12,5 +12,5 @@ for d in Reserven Textures Daten; do
 done
 for script in "$@"; do
   echo "== $(basename "$script")"
-  xvfb-run -a -s "-screen 0 1600x1200x24" "$padplay" "$dir" "$script"
+  "$(dirname "$0")/with-x.sh" "$padplay" "$dir" "$script"
 done

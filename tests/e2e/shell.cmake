@@ -35,7 +35,7 @@ target_link_libraries(kelvari_main_tests PRIVATE kelvari_main kelvari_test_suppo
 target_compile_definitions(kelvari_main_tests PRIVATE KELVARI_PROGRAM_DIR="${KELVARI_PROGRAM_DIR}")
 add_dependencies(kelvari_main_tests Kelvari)
 add_test(NAME kelvari_main_tests
-         COMMAND xvfb-run -a -s "-screen 0 1600x1200x24" $<TARGET_FILE:kelvari_main_tests>
+         COMMAND ${CMAKE_SOURCE_DIR}/tests/e2e/with-x.sh $<TARGET_FILE:kelvari_main_tests>
                  --gtest_brief=1)
 set_tests_properties(kelvari_main_tests PROPERTIES LABELS e2e TIMEOUT 300
   ENVIRONMENT "SDL_JOYSTICK_DISABLE_UDEV=1;SDL_JOYSTICK_HIDAPI=0")

@@ -49,7 +49,7 @@ user=$HOME/.local/share/kelvari
 
 # The editor through its launcher: started, ended with SIGTERM, its settings in the user's folder.
 run_editor() {
-  xvfb-run -a -s "-screen 0 1280x1024x24" bash -c '
+  "$(dirname "$0")/../e2e/with-x.sh" bash -c '
     "$1" Kelvari &
     pid=$!
     for _ in $(seq 100); do [ -d "$2/VexoBilder" ] && break; sleep 0.1; done

@@ -18,5 +18,5 @@ if(TARGET kelvari_view_files)
   add_dependencies(render_tests kelvari_view_files)
 endif()
 add_test(NAME render_tests
-         COMMAND xvfb-run -a -s "-screen 0 1600x1200x24" $<TARGET_FILE:render_tests> --gtest_brief=1)
+         COMMAND ${CMAKE_SOURCE_DIR}/tests/e2e/with-x.sh $<TARGET_FILE:render_tests> --gtest_brief=1)
 set_tests_properties(render_tests PROPERTIES LABELS render TIMEOUT 600)
