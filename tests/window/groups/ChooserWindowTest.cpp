@@ -79,6 +79,20 @@ TEST_F(ChooserWindow, ChoosingGivesTheGroupTextureAndPreview) {
   EXPECT_EQ(e.Get<frmGruppen>("Gruppen").TextureBox()->text(), "Fels.bmp");
 }
 
+TEST_F(ChooserWindow, AnEmptyFolderListsOnlyNone) {
+  std::filesystem::remove_all(e.folder.path() / "Textures");
+  frmTextur& t = Open();
+  EXPECT_EQ(t.List()->count(), 1);
+  const char* expected = "Texturen werden im 'Textures'- Unterverzeichnis dieses Programmes erwartet";
+  EXPECT_EQ(e.app.statusText, expected);
+  EXPECT_EQ(t.List()->toolTip(), expected);
+  EXPECT_TRUE(std::filesystem::is_directory(e.folder.path() / "Textures"));  // made again
+  for (Flag f : e.app.scene.tileLoaded) EXPECT_FALSE(IsSet(f));
+  ButtonAktion(e.app);  // "(keine)"
+  EXPECT_EQ(e.app.picture.groups[1].textureFile, "(keine)");
+  EXPECT_FALSE(t.IsLoaded());
+}
+
 TEST_F(ChooserWindow, GroupZeroGetsNoTexture) {
   frmGruppen& g = Groups(0);
   g.Focus("txtTexturfile");
