@@ -87,6 +87,18 @@ TEST_F(OverviewWindow, ChoosingShowsTheGroupOrSetsTheSideGroup) {
   EXPECT_EQ(Focus(), 10);
 }
 
+TEST_F(OverviewWindow, LivesOnlyBesideTheGroupsWindowAndTheCollection) {
+  frmUebersicht& o = Open();
+  for (const char* active : {"Übersicht", "Gruppen", "Materialsammlung"}) {
+    e.app.activeWindow = active;
+    o.Timer1Tick();
+    EXPECT_TRUE(o.IsLoaded()) << active;
+  }
+  e.app.activeWindow = "Bild";
+  o.Timer1Tick();
+  EXPECT_FALSE(o.IsLoaded());
+}
+
 TEST_F(OverviewWindow, WalkingOpensTheNameForTyping) {
   frmUebersicht& o = Open();
   Pad(18000);  // row 2: the name of group 1 is open
