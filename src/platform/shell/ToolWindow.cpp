@@ -11,6 +11,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMouseEvent>
+#include <QPushButton>
 #include <QScreen>
 
 #include <algorithm>
@@ -263,6 +264,20 @@ void ToolWindow::PaintWidget(QWidget* w, const QColor& back, const QColor* text)
   w->setPalette(p);
   w->setAutoFillBackground(true);
   w->setProperty("kelBack", back.name());
+  // The widget style shades buttons and fields (a gradient, a lighter rim) and would hide the
+  // colour the user set, the focus colour above all: they are painted flat, in exactly the
+  // colours of the colour table, with a thin darker frame.
+  const bool button = qobject_cast<QPushButton*>(w) != nullptr;
+  const bool field = qobject_cast<QLineEdit*>(w) != nullptr;
+  if (!button && !field) return;
+  const QColor fore = p.color(button ? QPalette::ButtonText : QPalette::Text);
+  const QString kind = button ? "QPushButton" : "QLineEdit";
+  QString sheet = QString("%1 { background-color: %2; color: %3; border: 1px solid %4; %5 }")
+                      .arg(kind, back.name(), fore.name(), back.darker(170).name(),
+                           button ? "padding: 1px 3px;" : "padding: 0px 2px;");
+  if (button) sheet += QString(" QPushButton:pressed { background-color: %1; }").arg(back.darker(115).name());
+  sheet += QString(" %1:disabled { color: %2; }").arg(kind, back.darker(200).name());
+  if (w->styleSheet() != sheet) w->setStyleSheet(sheet);
 }
 
 void ToolWindow::PaintColours() {

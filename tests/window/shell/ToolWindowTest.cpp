@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QFrame>
 #include <QGuiApplication>
+#include <QLineEdit>
 #include <QPushButton>
 #include <QScreen>
 #include <QSlider>
@@ -44,6 +45,30 @@ class Probe : public ToolWindow {
   QFrame* bar_;
   std::vector<int> clicks;
 };
+
+TEST(ToolWindowBase, ButtonsAndFieldsArePaintedFlatInTheColoursOfTheSettings) {
+  EditorWindows e;
+  QWidget host;
+  auto* button = new QPushButton("Taste", &host);
+  button->setGeometry(0, 0, 120, 30);
+  auto* field = new QLineEdit("Feld", &host);
+  field->setGeometry(0, 40, 120, 30);
+  host.show();
+  const QColor focus = ToolWindow::FromBgr(e.app.view.colours[kColourFocus]);
+  const QColor back = ToolWindow::FromBgr(e.app.view.colours[kColourControlBack]);
+  const QColor text = ToolWindow::FromBgr(e.app.view.colours[kColourWindowText]);
+  ToolWindow::PaintWidget(button, focus);
+  ToolWindow::PaintWidget(field, back, &text);
+  // Away from the frame and the text, at mid-height and near both ends: the colour as set.
+  for (QWidget* w : {static_cast<QWidget*>(button), static_cast<QWidget*>(field)}) {
+    const QImage img = w->grab().toImage();
+    const QColor want = w == button ? focus : back;
+    for (int x : {4, img.width() - 5})
+      for (int y : {4, img.height() / 2, img.height() - 5})
+        EXPECT_EQ(img.pixelColor(x, y).name().toStdString(), want.name().toStdString())
+            << w->metaObject()->className() << " " << x << "," << y;
+  }
+}
 
 TEST(ToolWindowBase, FocusSetsActiveWindowIndexAndColours) {
   EditorWindows e;
