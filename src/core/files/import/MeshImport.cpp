@@ -2,7 +2,6 @@
 
 #include <cmath>
 #include <cstdint>
-#include <map>
 
 #include "files/TextCodec.h"
 #include "model/ModelOps.h"
@@ -48,8 +47,8 @@ bool NameTaken(const Picture& p, const std::string& name) {
   return false;
 }
 
-// The groups the mesh needs, in the order the triangles first use their materials; -1 for the
-// default material (group 0).
+// The materials that need a group of their own, in the order the triangles first use them; the
+// default material's triangles go to group 0 and need none.
 std::vector<std::int32_t> MaterialsInUse(const ImportedMesh& mesh) {
   std::vector<std::int32_t> order;
   std::vector<bool> seen(mesh.materials.size(), false);
