@@ -146,8 +146,12 @@ frmDatei::frmDatei(AppState& app, WindowRegistry& registry)
 void frmDatei::OnLoad() {
   wide_ = false;
   setFixedSize(TwipsToPixels(kCollapsedWidth), TwipsToPixels(kHeight));
-  PlaceFromRecord(QPoint(120, 1200));
   AppState& a = app();
+  // Without a stored place the window sits below the status line of the 3D view, where its
+  // own messages ("Es gibt noch keine Bilder", ...) appear, so that they stay readable.
+  const int belowStatus =
+      registry().MainTopTwips() + PixelsToTwips(a.view.statusRect.bottom) + 120;
+  PlaceFromRecord(QPoint(120, belowStatus));
   std::string& last = a.view.lastPictureName;
   if (!IsNoName(last) && IsSet(FileHasContent(PictureFolder(a) / (last + ".Vx3")))) {
     cmdDatei_[1]->setText(QString::fromStdString("'" + last + "' laden"));

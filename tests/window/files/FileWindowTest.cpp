@@ -167,6 +167,18 @@ TEST_F(FileWindow, ADoubleClickOnAnEntryOrReturnInTheListLoadsIt) {
   }
 }
 
+TEST_F(FileWindow, OpensBelowTheStatusLineWhereItsMessagesAppear) {
+  frmDatei& w = Open();
+  const ScreenRect r = e.app.view.statusRect;
+  QWidget* view = e.main->ViewWidget();
+  const QRect status(view->mapToGlobal(QPoint(r.left, r.top)),
+                     view->mapToGlobal(QPoint(r.right, r.bottom)));
+  EXPECT_FALSE(w.frameGeometry().intersects(status));
+  w.Press("cmdDatei", 2);
+  EXPECT_EQ(e.app.statusText, "Es gibt noch keine Bilder");
+  EXPECT_FALSE(w.frameGeometry().intersects(status)) << "also after the message";
+}
+
 TEST_F(FileWindow, LoadButtonTwiceCollapsesTheList) {
   SavedPicture("Aaa", 1);
   frmDatei& w = Open();
