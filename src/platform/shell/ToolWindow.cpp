@@ -274,7 +274,7 @@ void ToolWindow::PaintWidget(QWidget* w, const QColor& back, const QColor* text)
   const QString kind = button ? "QPushButton" : "QLineEdit";
   QString sheet = QString("%1 { background-color: %2; color: %3; border: 1px solid %4; %5 }")
                       .arg(kind, back.name(), fore.name(), back.darker(170).name(),
-                           button ? "padding: 1px 3px;" : "padding: 0px 2px;");
+                           button ? "padding: 0px 1px;" : "padding: 0px 2px;");
   if (button) sheet += QString(" QPushButton:pressed { background-color: %1; }").arg(back.darker(115).name());
   sheet += QString(" %1:disabled { color: %2; }").arg(kind, back.darker(200).name());
   if (w->styleSheet() != sheet) w->setStyleSheet(sheet);

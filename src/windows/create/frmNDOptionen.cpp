@@ -2,6 +2,7 @@
 
 #include <QFrame>
 #include <QGuiApplication>
+#include <QFontMetrics>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -96,7 +97,14 @@ frmNDOptionen::frmNDOptionen(AppState& app, WindowRegistry& registry)
     shape1_->hide();
     PaintButtons();
   };
-  setFixedSize(px(kWidth), px(kHeight));
+  // The window is as wide as its widest heading needs, so that each shows in full.
+  int width = px(kWidth);
+  for (const QLabel* l : findChildren<QLabel*>("lblÜberschrift")) {
+    const int need = l->x() + QFontMetrics(l->font()).horizontalAdvance(l->text()) + px(60);
+    width = std::max(width, need);
+  }
+  for (QLabel* l : findChildren<QLabel*>("lblÜberschrift")) l->resize(width - l->x() - px(60), l->height());
+  setFixedSize(width, px(kHeight));
   timer1_.setInterval(300);
   connect(&timer1_, &QTimer::timeout, this, &frmNDOptionen::Timer1Tick);
 }

@@ -1,6 +1,7 @@
 #include "frmNeuesDreieck.h"
 
 #include <QCursor>
+#include <QFontMetrics>
 #include <QFrame>
 #include <QGuiApplication>
 #include <QKeyEvent>
@@ -487,7 +488,19 @@ void frmNeuesDreieck::ShowLabels(const NewTriangleLabels& l) {
   set("lblnEcken", l.cornersLabel, l.cornersVisible);
   set("lblFelder", l.fieldsLabel, l.fieldsVisible);
   set("lblGürtel", l.beltLabel, l.beltVisible);
-  for (const char* n : {"lblObereTextur", "lblSeitenTextur"}) LabelByName(n)->raise();
+  // The two texture captions lie over the ends of the shape scroll bar, one line each, as wide
+  // as their text and centred on the bar, so that they show in full.
+  for (const char* n : {"lblObereTextur", "lblSeitenTextur"}) {
+    QLabel* lbl = LabelByName(n);
+    lbl->setWordWrap(false);
+    const QFontMetrics fm(lbl->font());
+    const int w = std::max(TwipsToPixels(kShapeWidth), fm.horizontalAdvance(lbl->text()) + 4);
+    const int h = std::max(TwipsToPixels(210), fm.height());
+    const int centre = TwipsToPixels(kShapeLeft + kShapeWidth / 2);
+    const int top = TwipsToPixels(n[3] == 'O' ? 60 : 765 + 210) - (n[3] == 'O' ? 0 : h);
+    lbl->setGeometry(std::clamp(centre - w / 2, 0, std::max(0, width() - w)), top, w, h);
+    lbl->raise();
+  }
 }
 
 void frmNeuesDreieck::Timer1Tick() {

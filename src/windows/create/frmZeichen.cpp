@@ -1,6 +1,7 @@
 #include "frmZeichen.h"
 
 #include <QFontDatabase>
+#include <QFontMetrics>
 #include <QFrame>
 #include <QGuiApplication>
 #include <QLabel>
@@ -270,7 +271,11 @@ void frmZeichen::Draw() {
   g.end();
   picture1_->setPixmap(QPixmap::fromImage(image_));
   // The table takes the same font and styles at a readable size; the window widens to fit.
-  const QFont tableFont = ChosenFont(std::min(hscroll_[1]->value(), 18));
+  // At most as large as a row is high, so that no row is cut.
+  int size = std::min(hscroll_[1]->value(), 18);
+  QFont tableFont = ChosenFont(size);
+  while (size > 1 && QFontMetrics(tableFont).height() > table_[0]->height())
+    tableFont = ChosenFont(--size);
   int right = width();
   for (QLabel* l : table_) {
     l->setFont(tableFont);
