@@ -3,6 +3,7 @@ add_library(kelvari_toolwindow STATIC
   ${CMAKE_CURRENT_LIST_DIR}/AppCursor.cpp
   ${CMAKE_CURRENT_LIST_DIR}/PaletteKeyStyle.cpp
   ${CMAKE_CURRENT_LIST_DIR}/ToolWindow.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/ToolkitHelpers.cpp
   ${CMAKE_CURRENT_LIST_DIR}/WindowRegistry.cpp
 )
 target_include_directories(kelvari_toolwindow PUBLIC ${CMAKE_CURRENT_LIST_DIR})

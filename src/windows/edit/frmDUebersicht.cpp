@@ -9,6 +9,7 @@
 
 #include "EditWidgets.h"
 #include "PictureTableModels.h"
+#include "ToolkitHelpers.h"
 #include "WindowRegistry.h"
 #include "edit/EditFocus.h"
 #include "model/ModelOps.h"
@@ -26,13 +27,6 @@ const WindowRegistrar kRegistrar("Alle Dreiecke", "frmDÜbersicht",
 constexpr int kWidth = 7800, kHeight = 6300;
 constexpr int kListFocus = -1;
 constexpr const char* kModeCaptions[3] = {"x Alle", "x Gruppe", "alles aus"};
-
-void Ignoring(const std::function<void()>& f) {
-  try {
-    f();
-  } catch (const cmd::CommandFailure&) {
-  }
-}
 
 }  // namespace
 

@@ -10,6 +10,7 @@
 #include <QScrollBar>
 
 #include "EditWidgets.h"
+#include "ToolkitHelpers.h"
 #include "WindowRegistry.h"
 #include "edit/EditFocus.h"
 #include "edit/EditGuards.h"
@@ -31,13 +32,6 @@ constexpr int kWidth = 4200, kHeight = 7260;
 constexpr int kCornerTop = 2280, kCornerStep = 1500, kCornerHeight = 1440;
 const QColor kRed(192, 0, 0);
 const QColor kAxis[3] = {QColor(0, 128, 0), QColor(0, 0, 128), QColor(128, 0, 0)};
-
-void Ignoring(const std::function<void()>& f) {
-  try {
-    f();
-  } catch (const cmd::CommandFailure&) {
-  }
-}
 
 }  // namespace
 

@@ -12,6 +12,7 @@
 
 #include <algorithm>
 
+#include "ToolkitHelpers.h"
 #include "WindowRegistry.h"
 #include "edit/PictureEditFocus.h"
 #include "edit/PictureEdits.h"
@@ -37,25 +38,6 @@ struct Range {
 };
 constexpr Range kRanges[frmEdit::kOptionRows] = {{0, 1, 0}, {0, 3, 3}, {0, 1, 0},
                                                   {1, 1000, 50}, {0, 2, 0}, {0, 5, 2}};
-
-class EnterFilter : public QObject {
- public:
-  EnterFilter(QObject* parent, std::function<void()> enter)
-      : QObject(parent), enter_(std::move(enter)) {}
-  bool eventFilter(QObject*, QEvent* e) override {
-    if (e->type() == QEvent::KeyPress) {
-      auto* k = static_cast<QKeyEvent*>(e);
-      if (k->key() == Qt::Key_Return || k->key() == Qt::Key_Enter) {
-        enter_();
-        return true;
-      }
-    }
-    return false;
-  }
-
- private:
-  std::function<void()> enter_;
-};
 
 }  // namespace
 

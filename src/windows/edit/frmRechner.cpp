@@ -7,6 +7,7 @@
 #include <QScrollBar>
 
 #include "EditWidgets.h"
+#include "ToolkitHelpers.h"
 #include "WindowRegistry.h"
 #include "edit/EditFocus.h"
 #include "shell/DispatchSupport.h"
@@ -27,13 +28,6 @@ constexpr const char* kBarNames[3] = {"HScrollRot", "HScrollSkal", "HScrollBeweg
 constexpr const char* kBoxNames[3] = {"txtRechneRot", "txtRechneSkal", "txtRechneBeweg"};
 constexpr const char* kHints[3] = {"Beliebige Rotationswerte von -32767 bis 32767",
                                    "Werte von 0,01 bis 10,00", "Werte von -128,00 bis +128,00"};
-
-void Ignoring(const std::function<void()>& f) {
-  try {
-    f();
-  } catch (const cmd::CommandFailure&) {
-  }
-}
 
 }  // namespace
 

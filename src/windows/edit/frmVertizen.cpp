@@ -9,6 +9,7 @@
 
 #include "EditWidgets.h"
 #include "PictureTableModels.h"
+#include "ToolkitHelpers.h"
 #include "WindowRegistry.h"
 #include "edit/EditFocus.h"
 #include "edit/EditGuards.h"
@@ -31,13 +32,6 @@ const QColor kRed(192, 0, 0);
 constexpr const char* kCaptions[9] = {"<<< Zeiger da hin", "als Neue Ecke",  "Festhalten",
                                       "x Alle",            "Rechnen",        "Mitte zeigen",
                                       "Alle / Auswahl",    "Liste / Details", "Ausklappen"};
-
-void Ignoring(const std::function<void()>& f) {
-  try {
-    f();
-  } catch (const cmd::CommandFailure&) {
-  }
-}
 
 }  // namespace
 

@@ -16,6 +16,7 @@
 #include <algorithm>
 #include <functional>
 
+#include "ToolkitHelpers.h"
 #include "WindowRegistry.h"
 #include "edit/PictureEditFocus.h"
 #include "shell/DispatchSupport.h"
@@ -53,25 +54,6 @@ QString FourDecimals(double v) {
   if (!sign.isEmpty() && sign != ".") s.replace('.', sign);
   return s;
 }
-
-class EnterFilter : public QObject {
- public:
-  EnterFilter(QObject* parent, std::function<void()> enter)
-      : QObject(parent), enter_(std::move(enter)) {}
-  bool eventFilter(QObject*, QEvent* e) override {
-    if (e->type() == QEvent::KeyPress) {
-      auto* k = static_cast<QKeyEvent*>(e);
-      if (k->key() == Qt::Key_Return || k->key() == Qt::Key_Enter) {
-        enter_();
-        return true;
-      }
-    }
-    return false;
-  }
-
- private:
-  std::function<void()> enter_;
-};
 
 }  // namespace
 

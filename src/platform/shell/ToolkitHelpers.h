@@ -1,0 +1,25 @@
+#pragma once
+
+// Small pieces of toolkit plumbing the tool windows share.
+
+#include <QObject>
+#include <functional>
+
+class QEvent;
+
+namespace kel {
+
+// Runs `enter` when Return or Enter is pressed in the watched widget, and swallows that key.
+class EnterFilter : public QObject {
+ public:
+  EnterFilter(QObject* parent, std::function<void()> enter);
+  bool eventFilter(QObject* watched, QEvent* e) override;
+
+ private:
+  std::function<void()> enter_;
+};
+
+// Runs a command and drops a CommandFailure: the command names a window that is not open.
+void Ignoring(const std::function<void()>& f);
+
+}  // namespace kel
