@@ -4,7 +4,6 @@
 #include <QMouseEvent>
 
 #include "groups/MaterialCollection.h"
-#include "shell/DispatchSupport.h"
 
 namespace kel {
 
@@ -22,13 +21,6 @@ void ClickFrame::mousePressEvent(QMouseEvent* e) {
   // the handler opened another window.
   e->accept();
   if (onClick && e->button() == Qt::LeftButton) onClick();
-}
-
-void IgnoringMissing(const std::function<void()>& f) {
-  try {
-    f();
-  } catch (const cmd::CommandFailure&) {
-  }
 }
 
 std::optional<PadDirection> PadOfHat(int hat) {

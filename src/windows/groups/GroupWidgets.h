@@ -1,7 +1,7 @@
 #pragma once
 
 // What the windows of groups and materials share: colours of material values, a picture box
-// that answers clicks, and running a command whose window may be missing.
+// that answers clicks, and running a command whose window may be missing (Ignoring).
 
 #include <QColor>
 #include <QFrame>
@@ -11,6 +11,7 @@
 #include <optional>
 
 #include "create/CreateFocus.h"
+#include "ToolkitHelpers.h"
 #include "model/Material.h"
 
 namespace kel {
@@ -29,9 +30,6 @@ class ClickFrame : public QFrame {
  protected:
   void mousePressEvent(QMouseEvent* e) override;
 };
-
-// Runs f; a command that names a window that is not open changes nothing further.
-void IgnoringMissing(const std::function<void()>& f);
 
 // The direction of the pad's hat (hundredths of a degree); none for the centre and diagonals.
 std::optional<PadDirection> PadOfHat(int hat);

@@ -193,7 +193,7 @@ void frmGruppen::Place() {
 
 void frmGruppen::OnClose() {
   for (const char* w : {"Materialsammlung", "Textur", "Übersicht"})
-    IgnoringMissing([&] { cmd::CloseWindow(app(), w); });
+    Ignoring([&] { cmd::CloseWindow(app(), w); });
 }
 
 void frmGruppen::showEvent(QShowEvent* e) {
@@ -373,14 +373,14 @@ void frmGruppen::OpenChooser() {
   PointerToWall(a);
   a.reporter->SetBusy(true);
   QCoreApplication::processEvents();
-  IgnoringMissing([&] { cmd::FocusOrOpen(a, "Textur", "List1"); });
+  Ignoring([&] { cmd::FocusOrOpen(a, "Textur", "List1"); });
   a.reporter->SetBusy(false);
 }
 
 void frmGruppen::OpenCollection() {
   AppState& a = app();
   if (TexelLocked()) return;
-  IgnoringMissing([&] { cmd::FocusOrOpen(a, "Materialsammlung", "txtNeuesMat"); });
+  Ignoring([&] { cmd::FocusOrOpen(a, "Materialsammlung", "txtNeuesMat"); });
 }
 
 void frmGruppen::VisibleChanged(int value) {
@@ -418,7 +418,7 @@ void frmGruppen::RunCommand() {
     default:
       if (value - kCmdGroupBase == g) {
         if (SelectGroupVertices(a, g, ButtonNumber(1)) < 0) return;
-        IgnoringMissing([&] {
+        Ignoring([&] {
           if (!vertexListOpened_) {
             cmd::OpenWindow(a, "Vertex-Liste");
             vertexListOpened_ = true;
@@ -435,7 +435,7 @@ void frmGruppen::RunCommand() {
   }
   if (!changed) return;
   Beschriften();
-  IgnoringMissing([&] { RefreshOthers(true); });
+  Ignoring([&] { RefreshOthers(true); });
 }
 
 void frmGruppen::NewGroup() {
@@ -457,12 +457,12 @@ void frmGruppen::NewGroup() {
 
 void frmGruppen::OpenOverview() {
   if (TexelLocked()) return;
-  IgnoringMissing([&] { cmd::FocusOrOpen(app(), "Übersicht", "ListView1", 0); });
+  Ignoring([&] { cmd::FocusOrOpen(app(), "Übersicht", "ListView1", 0); });
 }
 
 void frmGruppen::CloseAll() {
   AppState& a = app();
-  IgnoringMissing([&] {
+  Ignoring([&] {
     if (cmd::Visible(a, "Neues Dreieck"))
       cmd::Focus(a, "Neues Dreieck", "txtXPos", 1);
     else
@@ -483,7 +483,7 @@ void frmGruppen::BewegeFokus() {
   }
   AppState& a = app();
   if (*d == PadDirection::Down && Held(5)) {
-    IgnoringMissing([&] {
+    Ignoring([&] {
       if (cmd::Visible(a, "Neues Dreieck")) cmd::Focus(a, "Neues Dreieck", "txtGruppe");
     });
     return;

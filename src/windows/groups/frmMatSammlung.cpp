@@ -420,7 +420,7 @@ void frmMatSammlung::MatUebernehmen() {
   const std::int32_t group = groups->Query("groupScrollEnabled") ? groups->Query("currentGroup") : 0;
   TakeOverMaterial(a, s_, group);
   groups->Beschriften();
-  IgnoringMissing([&] {
+  Ignoring([&] {
     if (WindowPort* o = cmd::Loaded(a, "Übersicht"); o && o->IsVisible()) o->Beschriften();
     if (WindowPort* nd = cmd::Loaded(a, "Neues Dreieck"); nd && nd->IsVisible()) nd->Beschriften();
   });

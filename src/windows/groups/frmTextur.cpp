@@ -109,7 +109,7 @@ void frmTextur::OnLoad() {
   if (a.picture.groupCount() == 0 || group_ <= 0 || group_ > a.picture.groupCount()) {
     a.reporter->Beep();
     SetStatus(a, "Gruppe 0 kann keine Textur zugewiesen werden");
-    IgnoringMissing([&] {
+    Ignoring([&] {
       if (a.activeWindow == "Gruppen") cmd::Focus(a, "Gruppen", "txtTexturfile");
       else registry().FocusView();
     });
@@ -134,7 +134,7 @@ void frmTextur::OnLoad() {
                         "Im Textures-Verzeichnis befinden sich mehr als 32767 Dateien die als "
                         "Texturen erkannt wurden\nEs wird empfohlen die Anzahl auf unter 32767 "
                         "Dateien zu reduzieren");
-    IgnoringMissing([&] { cmd::Focus(a, "Gruppen", "txtTexturfile"); });
+    Ignoring([&] { cmd::Focus(a, "Gruppen", "txtTexturfile"); });
     closeOnTick_ = true;
     timer1_.start();
     a.reporter->SetBusy(false);
@@ -271,7 +271,7 @@ void frmTextur::Choose() {
   if (TexelLocked()) return;
   if (list1_->currentRow() < 0) return;
   if (!ChooseTexture(a, s_, group_)) return;
-  IgnoringMissing([&] {
+  Ignoring([&] {
     WindowPort& groups = cmd::Need(a, "Gruppen");
     groups.Beschriften();
     if (WindowPort* o = cmd::Loaded(a, "Übersicht"); o && o->IsVisible()) o->Beschriften();

@@ -198,7 +198,7 @@ void frmUebersicht::EditEnded(int i, QTreeWidgetItem* item) {
   // An edit that ends on another row (the highlight moved on) is discarded.
   const bool onItsRow = row == editRow_[static_cast<std::size_t>(i)] && row == HighlightedRow(i);
   if (onItsRow && RenameInOverview(a, row - 1, text) == RenameResult::Renamed) {
-    IgnoringMissing([&] {
+    Ignoring([&] {
       if (WindowPort* g = cmd::Loaded(a, "Gruppen"); g && g->IsVisible()) g->Beschriften();
       if (WindowPort* nd = cmd::Loaded(a, "Neues Dreieck"); nd && nd->IsVisible()) nd->Beschriften();
     });
@@ -240,7 +240,7 @@ void frmUebersicht::TableFocused(int i) {
 }
 
 void frmUebersicht::BackToGroups() {
-  IgnoringMissing([&] { cmd::FocusOrOpen(app(), "Gruppen", "cmdGruppen", 1); });
+  Ignoring([&] { cmd::FocusOrOpen(app(), "Gruppen", "cmdGruppen", 1); });
   Close();
 }
 
