@@ -2,8 +2,10 @@
 
 #include <QEvent>
 #include <QKeyEvent>
+#include <QWidget>
 #include <utility>
 
+#include "ToolWindow.h"
 #include "shell/DispatchSupport.h"
 
 namespace kel {
@@ -27,6 +29,11 @@ void Ignoring(const std::function<void()>& f) {
     f();
   } catch (const cmd::CommandFailure&) {
   }
+}
+
+void PlaceTwips(QWidget* w, int left, int top, int width, int height) {
+  auto px = [](int t) { return ToolWindow::TwipsToPixels(t); };
+  w->setGeometry(px(left), px(top), px(width), px(height));
 }
 
 }  // namespace kel

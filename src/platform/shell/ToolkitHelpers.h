@@ -6,6 +6,7 @@
 #include <functional>
 
 class QEvent;
+class QWidget;
 
 namespace kel {
 
@@ -21,5 +22,8 @@ class EnterFilter : public QObject {
 
 // Runs a command and drops a CommandFailure: the command names a window that is not open.
 void Ignoring(const std::function<void()>& f);
+
+// Sets a widget's geometry from left, top, width and height in twips.
+void PlaceTwips(QWidget* w, int left, int top, int width, int height);
 
 }  // namespace kel

@@ -33,15 +33,12 @@ constexpr const char* kModeCaptions[3] = {"x Alle", "x Gruppe", "alles aus"};
 frmDUebersicht::frmDUebersicht(AppState& app, WindowRegistry& registry)
     : ToolWindow(app, registry, "Alle Dreiecke", QString::fromUtf8("frmDÜbersicht").toStdString()) {
   auto px = [](int t) { return TwipsToPixels(t); };
-  auto place = [&](QWidget* w, int l, int t, int wd, int h) {
-    w->setGeometry(px(l), px(t), px(wd), px(h));
-  };
   QFont small = font();
   small.setPointSizeF(8);
   setFont(small);
 
   label2_ = new QLabel("Alle Dreiecke - Übersicht", this);
-  place(label2_, 60, 60, 5100, 300);
+  PlaceTwips(label2_, 60, 60, 5100, 300);
   AddControl(label2_, "Label2", 0, -300, ControlKind::Label).followsMouse = false;
 
   model_ = new TriangleTableModel(app, ticks_, this);
@@ -56,7 +53,7 @@ frmDUebersicht::frmDUebersicht(AppState& app, WindowRegistry& registry)
   list_->horizontalHeader()->setDefaultSectionSize(px(690));
   list_->setColumnWidth(0, px(1020));
   list_->setColumnWidth(2, px(1200));
-  place(list_, 60, 420, 5100, 5820);
+  PlaceTwips(list_, 60, 420, 5100, 5820);
   ToolControl& l = AddControl(list_, "ListView1", 0, kListFocus, ControlKind::List);
   l.gotFocus = [this] { PaintButtons(); };
   l.followsMouse = false;
@@ -72,16 +69,16 @@ frmDUebersicht::frmDUebersicht(AppState& app, WindowRegistry& registry)
     if (k == 0 || k == 4) {
       // The button lies on its scroll bar, between the arrows.
       auto* bar = new QScrollBar(Qt::Horizontal, this);
-      place(bar, left, top, w, 360);
+      PlaceTwips(bar, left, top, w, 360);
       ToolControl& b = AddControl(bar, k == 0 ? "HScroll1" : "HScroll2", 0, k, ControlKind::Slider);
       b.gotFocus = [this, k] { ButtonFocused(k); };
       (k == 0 ? hscroll1_ : hscroll2_) = bar;
     }
     auto* button = new QPushButton(QString::fromUtf8(captions[k]), this);
     if (k == 0 || k == 4)
-      place(button, left + 270, top, w - 540, 360);
+      PlaceTwips(button, left + 270, top, w - 540, 360);
     else
-      place(button, left, top, w, 360);
+      PlaceTwips(button, left, top, w, 360);
     ToolControl& c = AddControl(button, "cmdDInfo", k, k, ControlKind::Button);
     c.click = [this, k] { Command(k); };
     c.gotFocus = [this, k] { ButtonFocused(k); };
@@ -96,7 +93,7 @@ frmDUebersicht::frmDUebersicht(AppState& app, WindowRegistry& registry)
   label1_ = new QLabel(this);
   label1_->setWordWrap(true);
   label1_->setAlignment(Qt::AlignTop | Qt::AlignLeft);
-  place(label1_, left, top + 60, w, kHeight - top - 120);
+  PlaceTwips(label1_, left, top + 60, w, kHeight - top - 120);
   AddControl(label1_, "Label1", 0, -301, ControlKind::Label).followsMouse = false;
   setFixedSize(px(kWidth), px(kHeight));
 }

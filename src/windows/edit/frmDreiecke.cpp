@@ -38,9 +38,6 @@ const QColor kAxis[3] = {QColor(0, 128, 0), QColor(0, 0, 128), QColor(128, 0, 0)
 frmDreiecke::frmDreiecke(AppState& app, WindowRegistry& registry)
     : ToolWindow(app, registry, "Dreiecks-Liste", "frmDreiecke") {
   auto px = [](int t) { return TwipsToPixels(t); };
-  auto place = [&](QWidget* w, int l, int t, int wd, int h) {
-    w->setGeometry(px(l), px(t), px(wd), px(h));
-  };
   QFont small = font();
   small.setPointSizeF(8);
   setFont(small);
@@ -53,7 +50,7 @@ frmDreiecke::frmDreiecke(AppState& app, WindowRegistry& registry)
   shape2_->hide();
 
   cmdUebersicht_ = new QPushButton(QString::fromUtf8("Übersicht zeigen"), this);
-  place(cmdUebersicht_, 60, 60, 4080, 330);
+  PlaceTwips(cmdUebersicht_, 60, 60, 4080, 330);
   ToolControl& ov = AddControl(cmdUebersicht_, QString::fromUtf8("cmdDÜbersicht"), 0,
                                kTlOverview, ControlKind::Button);
   ov.click = [this] { Overview(); };
@@ -61,7 +58,7 @@ frmDreiecke::frmDreiecke(AppState& app, WindowRegistry& registry)
 
   // The number row: the scroll bar first, so that it is the control of focus number 0.
   hscroll_ = new QScrollBar(Qt::Horizontal, this);
-  place(hscroll_, 60, 780, 4080, 255);
+  PlaceTwips(hscroll_, 60, 780, 4080, 255);
   hscroll_->setRange(1, 1);
   hscroll_->setPageStep(50);
   ToolControl& bar = AddControl(hscroll_, "HScrollDNr", 0, kTlNumber, ControlKind::Slider);
@@ -69,12 +66,12 @@ frmDreiecke::frmDreiecke(AppState& app, WindowRegistry& registry)
   connect(hscroll_, &QScrollBar::valueChanged, this, &frmDreiecke::BarChanged);
   auto* text1 = new QLineEdit("Dreieck", this);
   text1->setReadOnly(true);
-  place(text1, 60, 450, 900, 300);
+  PlaceTwips(text1, 60, 450, 900, 300);
   ToolControl& t1 = AddControl(text1, "Text1", 0, -300, ControlKind::Field);
   t1.gotFocus = [this] { Ignoring([this] { cmd::Focus(this->app(), Name(), "HScrollDNr"); }); };
   t1.followsMouse = false;
   txtNummer_ = new QLineEdit(this);
-  place(txtNummer_, 1000, 450, 900, 300);
+  PlaceTwips(txtNummer_, 1000, 450, 900, 300);
   ToolControl& num = AddControl(txtNummer_, "txtDNummer", 0, kTlNumber, ControlKind::Field);
   num.gotFocus = [this] {
     Focused(kTlNumber, hscroll_);
@@ -84,13 +81,13 @@ frmDreiecke::frmDreiecke(AppState& app, WindowRegistry& registry)
   connect(txtNummer_, &QLineEdit::returnPressed, this, &frmDreiecke::NumberTyped);
   txtGesamt_ = new QLineEdit("von 0", this);
   txtGesamt_->setReadOnly(true);
-  place(txtGesamt_, 1950, 450, 2190, 300);
+  PlaceTwips(txtGesamt_, 1950, 450, 2190, 300);
   ToolControl& total = AddControl(txtGesamt_, "txtGesamt", 0, -301, ControlKind::Field);
   total.gotFocus = t1.gotFocus;
   total.followsMouse = false;
 
   txtGruppName_ = new QLineEdit(this);
-  place(txtGruppName_, 60, 1140, 4080, 300);
+  PlaceTwips(txtGruppName_, 60, 1140, 4080, 300);
   ToolControl& grp = AddControl(txtGruppName_, "txtGruppName", 0, kTlGroup, ControlKind::Field);
   grp.doubleClick = [this] { OpenGroupList(); };
   grp.gotFocus = [this] {
@@ -98,7 +95,7 @@ frmDreiecke::frmDreiecke(AppState& app, WindowRegistry& registry)
     timer1_.start();
   };
   list1_ = new QListWidget(this);
-  place(list1_, 60, 1440, 4080, 3000);
+  PlaceTwips(list1_, 60, 1440, 4080, 3000);
   list1_->hide();
   ToolControl& list = AddControl(list1_, "List1", 0, kTlGroupList, ControlKind::List);
   list.doubleClick = [this] { TakeGroupFromList(); };
@@ -106,21 +103,21 @@ frmDreiecke::frmDreiecke(AppState& app, WindowRegistry& registry)
   list.followsMouse = false;
 
   lblSichtbar_ = new QLabel(this);
-  place(lblSichtbar_, 60, 1500, 240, 300);
+  PlaceTwips(lblSichtbar_, 60, 1500, 240, 300);
   AddControl(lblSichtbar_, "lblSichtbar", 0, -302, ControlKind::Label).followsMouse = false;
   txtSichtbar_ = new QLineEdit("Sichtbar", this);
   txtSichtbar_->setReadOnly(true);
-  place(txtSichtbar_, 330, 1500, 1650, 300);
+  PlaceTwips(txtSichtbar_, 330, 1500, 1650, 300);
   ToolControl& vis = AddControl(txtSichtbar_, "txtSichtbar", 0, kTlVisible, ControlKind::Field);
   vis.doubleClick = [this] { ToggleVisible(); };
   vis.gotFocus = [this] { Focused(kTlVisible, txtSichtbar_); };
   lblGeloescht_ = new QLabel(this);
-  place(lblGeloescht_, 2100, 1500, 240, 300);
+  PlaceTwips(lblGeloescht_, 2100, 1500, 240, 300);
   AddControl(lblGeloescht_, QString::fromUtf8("lblGelöscht"), 0, -303, ControlKind::Label)
       .followsMouse = false;
   txtGeloescht_ = new QLineEdit(QString::fromUtf8("Gelöscht"), this);
   txtGeloescht_->setReadOnly(true);
-  place(txtGeloescht_, 2370, 1500, 1770, 300);
+  PlaceTwips(txtGeloescht_, 2370, 1500, 1770, 300);
   ToolControl& del =
       AddControl(txtGeloescht_, QString::fromUtf8("txtGelöscht"), 0, kTlDeleted, ControlKind::Field);
   del.doubleClick = [this] { ToggleDeleted(); };
@@ -134,9 +131,10 @@ frmDreiecke::frmDreiecke(AppState& app, WindowRegistry& registry)
     c.gotFocus = [this, focus] { Focused(focus, nullptr); };
     return b;
   };
-  place(button(this, "Wenden", "cmdUmdrehen", 0, kTlFlip, [this] { Flip(); }), 60, 1860, 1980, 360);
-  place(button(this, "Aufteilen", "cmdTeilen", 0, kTlSplit, [this] { Split(); }), 2160, 1860, 1980,
-        360);
+  PlaceTwips(button(this, "Wenden", "cmdUmdrehen", 0, kTlFlip, [this] { Flip(); }), 60, 1860, 1980,
+             360);
+  PlaceTwips(button(this, "Aufteilen", "cmdTeilen", 0, kTlSplit, [this] { Split(); }), 2160, 1860,
+             1980, 360);
 
   for (int i = 1; i <= 3; ++i) {
     Corner& c = corners_[static_cast<std::size_t>(i - 1)];
@@ -145,36 +143,36 @@ frmDreiecke::frmDreiecke(AppState& app, WindowRegistry& registry)
     c.frame->setProperty("kelIndex", i);
     c.frame->setFrameShape(QFrame::Box);
     c.frame->setAutoFillBackground(true);
-    place(c.frame, 60, kCornerTop + (i - 1) * kCornerStep, 4080, kCornerHeight);
+    PlaceTwips(c.frame, 60, kCornerTop + (i - 1) * kCornerStep, 4080, kCornerHeight);
     c.number = new QLabel(c.frame);
-    place(c.number, 60, 60, 1900, 240);
+    PlaceTwips(c.number, 60, 60, 1900, 240);
     AddControl(c.number, "lblEckNr", i, -310, ControlKind::Label).followsMouse = false;
     c.copyOf = new QLabel(c.frame);
-    place(c.copyOf, 2000, 60, 2000, 240);
+    PlaceTwips(c.copyOf, 2000, 60, 2000, 240);
     AddControl(c.copyOf, "lblKopieVon", i, -311, ControlKind::Label).followsMouse = false;
     const char* axis[3] = {"lblVPosX", "lblVPosY", "lblVPosZ"};
     for (int a = 0; a < 3; ++a) {
       auto* l = new QLabel(c.frame);
-      place(l, 60 + a * 1330, 330, 1300, 240);
+      PlaceTwips(l, 60 + a * 1330, 330, 1300, 240);
       AddControl(l, axis[a], i, -312, ControlKind::Label).followsMouse = false;
       c.position[static_cast<std::size_t>(a)] = l;
     }
     const int base = 3 * (i - 1);
     c.goTo = button(c.frame, "<<< Zeiger da hin", "cmdGeheZu", i, kTlGoTo1 + base,
                     [this, i] { GoTo(i); });
-    place(c.goTo, 60, 630, 1300, 330);
+    PlaceTwips(c.goTo, 60, 630, 1300, 330);
     c.opposite = button(c.frame, "Ecke 4 gegenüber", "cmdGegenüber", i, kTlOpposite1 + base,
                         [this, i] { Opposite(i); });
-    place(c.opposite, 1390, 630, 1300, 330);
+    PlaceTwips(c.opposite, 1390, 630, 1300, 330);
     c.texel = button(c.frame, "Texel bearbeiten", "cmdTexel", i, kTlTexel1 + base,
                      [this, i] { Texel(i); });
-    place(c.texel, 2720, 630, 1300, 330);
+    PlaceTwips(c.texel, 2720, 630, 1300, 330);
     c.tu = new QLineEdit(c.frame);
-    place(c.tu, 60, 1020, 1300, 300);
+    PlaceTwips(c.tu, 60, 1020, 1300, 300);
     c.tu->setToolTip("tU");
     ToolControl& tu = AddControl(c.tu, "txtTU", i, kTlTexelU1 + i - 1, ControlKind::Field);
     c.tv = new QLineEdit(c.frame);
-    place(c.tv, 1390, 1020, 1300, 300);
+    PlaceTwips(c.tv, 1390, 1020, 1300, 300);
     c.tv->setToolTip("tV");
     ToolControl& tv = AddControl(c.tv, "txtTV", i, kTlTexelV1 + i - 1, ControlKind::Field);
     for (auto [ctl, box, ax] : {std::tuple{&tu, c.tu, 0}, std::tuple{&tv, c.tv, 1}}) {
@@ -191,9 +189,9 @@ frmDreiecke::frmDreiecke(AppState& app, WindowRegistry& registry)
       connect(box, &QLineEdit::returnPressed, this, [this, i, ax] { TexelTyped(i, ax); });
     }
   }
-  place(button(this, "Alle Vertizen auswählen", "cmdAuswählen", 0, kTlSelect,
-               [this] { SelectVertices(); }),
-        60, kCornerTop + 3 * kCornerStep, 4080, 360);
+  PlaceTwips(button(this, "Alle Vertizen auswählen", "cmdAuswählen", 0, kTlSelect,
+                    [this] { SelectVertices(); }),
+             60, kCornerTop + 3 * kCornerStep, 4080, 360);
 
   txtGruppName_->installEventFilter(this);
   list1_->installEventFilter(this);

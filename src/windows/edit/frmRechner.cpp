@@ -34,9 +34,6 @@ constexpr const char* kHints[3] = {"Beliebige Rotationswerte von -32767 bis 3276
 frmRechner::frmRechner(AppState& app, WindowRegistry& registry)
     : ToolWindow(app, registry, "Rechner", "frmRechner") {
   auto px = [](int t) { return TwipsToPixels(t); };
-  auto place = [&](QWidget* w, int l, int t, int wd, int h) {
-    w->setGeometry(px(l), px(t), px(wd), px(h));
-  };
   QFont small = font();
   small.setPointSizeF(8);
   setFont(small);
@@ -44,7 +41,7 @@ frmRechner::frmRechner(AppState& app, WindowRegistry& registry)
   shape1_->setObjectName("Shape1");
   shape1_->hide();
   auto* title = new QLabel("Berechne für angekreuzte Vertizen:", this);
-  place(title, 60, 60, kWidth - 120, 300);
+  PlaceTwips(title, 60, 60, kWidth - 120, 300);
   AddControl(title, "Label2", 0, -300, ControlKind::Label).followsMouse = false;
 
   const int ranges[3][2] = {{0, 360}, {1, 1000}, {0, 25600}};
@@ -54,10 +51,10 @@ frmRechner::frmRechner(AppState& app, WindowRegistry& registry)
       const int left = kColumnLeft + kind * kColumnStep, top = kRowTop + i * kRowStep;
       auto* bar = new QScrollBar(Qt::Horizontal, this);
       bar->setRange(ranges[kind][0], ranges[kind][1]);
-      place(bar, left, top, kColumnWidth, 300);
+      PlaceTwips(bar, left, top, kColumnWidth, 300);
       auto* box = new QLineEdit(this);
       box->setAlignment(Qt::AlignCenter);
-      place(box, left + kArrow, top, kColumnWidth - 2 * kArrow, 300);
+      PlaceTwips(box, left + kArrow, top, kColumnWidth - 2 * kArrow, 300);
       QPalette p = box->palette();
       p.setColor(QPalette::Text, kAxis[i]);
       box->setPalette(p);
@@ -79,7 +76,8 @@ frmRechner::frmRechner(AppState& app, WindowRegistry& registry)
   const int buttonPlace[5][2] = {{0, 1560}, {1, 1560}, {2, 1560}, {1, 2040}, {1, 2520}};
   for (int k = 0; k < 5; ++k) {
     auto* b = new QPushButton(QString::fromUtf8(captions[k]), this);
-    place(b, kColumnLeft + buttonPlace[k][0] * kColumnStep, buttonPlace[k][1], kColumnWidth, 390);
+    PlaceTwips(b, kColumnLeft + buttonPlace[k][0] * kColumnStep, buttonPlace[k][1], kColumnWidth,
+               390);
     ToolControl& c = AddControl(b, "cmdRechner", k, kCalcButton0 + k, ControlKind::Button);
     c.click = [this, k] { Command(k); };
     c.gotFocus = [this] {
@@ -96,7 +94,7 @@ frmRechner::frmRechner(AppState& app, WindowRegistry& registry)
     auto* box = new QLineEdit("0,0000", this);
     box->setToolTip(i == 0 ? "tU" : "tV");
     box->setAlignment(Qt::AlignCenter);
-    place(box, kColumnLeft + (i == 0 ? 0 : 2) * kColumnStep, 2085, kColumnWidth, 300);
+    PlaceTwips(box, kColumnLeft + (i == 0 ? 0 : 2) * kColumnStep, 2085, kColumnWidth, 300);
     texel_[static_cast<std::size_t>(i)] = box;
     ToolControl& t = AddControl(box, "txtTexel", i, i == 0 ? kCalcTexelU : kCalcTexelV,
                                 ControlKind::Field);
@@ -112,7 +110,7 @@ frmRechner::frmRechner(AppState& app, WindowRegistry& registry)
   }
   label1_ = new QLabel(this);
   label1_->setWordWrap(true);
-  place(label1_, 60, 3000, kWidth - 120, 690);
+  PlaceTwips(label1_, 60, 3000, kWidth - 120, 690);
   AddControl(label1_, "Label1", 0, -301, ControlKind::Label).followsMouse = false;
   setFixedSize(px(kWidth), px(kHeight));
 }

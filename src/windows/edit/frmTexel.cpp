@@ -8,6 +8,7 @@
 #include <filesystem>
 
 #include "EditWidgets.h"
+#include "ToolkitHelpers.h"
 #include "WindowRegistry.h"
 #include "edit/EditFocus.h"
 #include "edit/TriangleList.h"
@@ -36,20 +37,17 @@ bool PlainFileName(const std::string& name) {
 frmTexel::frmTexel(AppState& app, WindowRegistry& registry)
     : ToolWindow(app, registry, "Texel", "frmTexel") {
   auto px = [](int t) { return TwipsToPixels(t); };
-  auto place = [&](QWidget* w, int l, int t, int wd, int h) {
-    w->setGeometry(px(l), px(t), px(wd), px(h));
-  };
   QFont small = font();
   small.setPointSizeF(8);
   setFont(small);
   caption_ = new QLabel(this);
-  place(caption_, 60, 30, kWidth - 120, 270);
+  PlaceTwips(caption_, 60, 30, kWidth - 120, 270);
   AddControl(caption_, "Caption", 0, -300, ControlKind::Label).followsMouse = false;
 
   picture1_ = new QWidget(this);
   picture1_->setAutoFillBackground(true);
   picture1_->setFocusPolicy(Qt::StrongFocus);
-  place(picture1_, 60, kAreaTop, kWidth - 120, kAreaSize);
+  PlaceTwips(picture1_, 60, kAreaTop, kWidth - 120, kAreaSize);
   ToolControl& p = AddControl(picture1_, "Picture1", 0, 0, ControlKind::Other);
   p.followsMouse = false;
   image1_ = new QLabel(picture1_);
@@ -82,7 +80,7 @@ frmTexel::frmTexel(AppState& app, WindowRegistry& registry)
   auto* bar = new QStatusBar(this);
   bar->setObjectName("StatusBar1");
   bar->setSizeGripEnabled(false);
-  place(bar, 0, kAreaTop + kAreaSize + 60, kWidth, 360);
+  PlaceTwips(bar, 0, kAreaTop + kAreaSize + 60, kWidth, 360);
   for (int i = 0; i < 3; ++i) {
     auto* panel = new QLabel(bar);
     panel->setObjectName(QString("Panel%1").arg(i + 1));

@@ -38,9 +38,6 @@ constexpr const char* kCaptions[9] = {"<<< Zeiger da hin", "als Neue Ecke",  "Fe
 frmVertizen::frmVertizen(AppState& app, WindowRegistry& registry)
     : ToolWindow(app, registry, "Vertex-Liste", "frmVertizen") {
   auto px = [](int t) { return TwipsToPixels(t); };
-  auto place = [&](QWidget* w, int l, int t, int wd, int h) {
-    w->setGeometry(px(l), px(t), px(wd), px(h));
-  };
   QFont small = font();
   small.setPointSizeF(8);
   setFont(small);
@@ -51,16 +48,16 @@ frmVertizen::frmVertizen(AppState& app, WindowRegistry& registry)
     if (k == 3) {
       hscroll1_ = new QScrollBar(Qt::Horizontal, this);
       hscroll1_->setRange(0, 1);
-      place(hscroll1_, left, top, 1845, 360);
+      PlaceTwips(hscroll1_, left, top, 1845, 360);
       ToolControl& s = AddControl(hscroll1_, "HScroll1", 0, 3, ControlKind::Slider);
       s.gotFocus = [this] { ButtonFocused(3); };
       connect(hscroll1_, &QScrollBar::valueChanged, this, &frmVertizen::ScopeChanged);
     }
     auto* b = new QPushButton(QString::fromUtf8(kCaptions[k]), this);
     if (k == 3)
-      place(b, left + 255, top, 1845 - 510, 360);
+      PlaceTwips(b, left + 255, top, 1845 - 510, 360);
     else
-      place(b, left, top, 1845, 360);
+      PlaceTwips(b, left, top, 1845, 360);
     ToolControl& c = AddControl(b, "cmdAuswahl", k, k, ControlKind::Button);
     c.click = [this, k] { Command(k); };
     c.gotFocus = [this, k] { ButtonFocused(k); };
@@ -69,12 +66,12 @@ frmVertizen::frmVertizen(AppState& app, WindowRegistry& registry)
   label1_ = new QLabel(this);
   label1_->setWordWrap(true);
   label1_->setAlignment(Qt::AlignTop | Qt::AlignLeft);
-  place(label1_, 60, 1320, kNarrow - 120, 900);
+  PlaceTwips(label1_, 60, 1320, kNarrow - 120, 900);
   ToolControl& info = AddControl(label1_, "Label1", 0, -300, ControlKind::Label);
   info.followsMouse = false;
   info.doubleClick = [this] { InfoDoubleClicked(); };
   label2_ = new QLabel(this);
-  place(label2_, 60, kListTop - 300, kNarrow - 120, 270);
+  PlaceTwips(label2_, 60, kListTop - 300, kNarrow - 120, 270);
   AddControl(label2_, "Label2", 0, -301, ControlKind::Label).followsMouse = false;
 
   model_ = new VertexTableModel(app, state_.rows, this);
@@ -87,7 +84,7 @@ frmVertizen::frmVertizen(AppState& app, WindowRegistry& registry)
   list_->verticalHeader()->setDefaultSectionSize(px(255));
   list_->horizontalHeader()->setSectionResizeMode(QHeaderView::Fixed);
   list_->horizontalHeader()->setDefaultSectionSize(px(1140));
-  place(list_, 60, kListTop, kNarrow - 120, kStartHeight - kListTop - 60);
+  PlaceTwips(list_, 60, kListTop, kNarrow - 120, kStartHeight - kListTop - 60);
   ToolControl& l = AddControl(list_, "ListView1", 0, kListFocus, ControlKind::List);
   l.followsMouse = false;
   l.gotFocus = [this] {

@@ -41,7 +41,6 @@ constexpr int kFocusGroup = 0, kFocusTexture = 1, kFocusMaterial = 2, kFocusVisi
 frmGruppen::frmGruppen(AppState& app, WindowRegistry& registry)
     : ToolWindow(app, registry, "Gruppen", "frmGruppen") {
   auto px = [](int t) { return TwipsToPixels(t); };
-  auto place = [&](QWidget* w, int l, int t, int wd, int h) { w->setGeometry(px(l), px(t), px(wd), px(h)); };
   QFont small = font();
   small.setPointSizeF(8);
   setFont(small);
@@ -52,18 +51,18 @@ frmGruppen::frmGruppen(AppState& app, WindowRegistry& registry)
   SetHighlightBar(shape1_);
 
   lblGruppNr_ = new QLabel(this);
-  place(lblGruppNr_, kLeft, 30, kInner, 255);
+  PlaceTwips(lblGruppNr_, kLeft, 30, kInner, 255);
   QFont bold = lblGruppNr_->font();
   bold.setBold(true);
   lblGruppNr_->setFont(bold);
   AddControl(lblGruppNr_, "lblGruppNr", 0, kFocusGroup, ControlKind::Label).followsMouse = false;
   lblnMitglieder_ = new QLabel(this);
-  place(lblnMitglieder_, kLeft, 285, kInner, 255);
+  PlaceTwips(lblnMitglieder_, kLeft, 285, kInner, 255);
   AddControl(lblnMitglieder_, "lblnMitglieder", 0, kFocusGroup, ControlKind::Label).followsMouse = false;
 
   // The group row: the name box lies between the scroll bar's arrows.
   hscroll1_ = new QScrollBar(Qt::Horizontal, this);
-  place(hscroll1_, kLeft, kGroupTop, kInner, kRowHeight);
+  PlaceTwips(hscroll1_, kLeft, kGroupTop, kInner, kRowHeight);
   hscroll1_->setRange(0, 0);
   ToolControl& g = AddControl(hscroll1_, "HScroll1", 0, kFocusGroup, ControlKind::Slider);
   g.gotFocus = [this] { RowFocused(kFocusGroup); };
@@ -71,17 +70,17 @@ frmGruppen::frmGruppen(AppState& app, WindowRegistry& registry)
     if (!updating_) GroupChanged(v);
   });
   txtGruppName_ = new QLineEdit(this);
-  place(txtGruppName_, kLeft + kArrow, kGroupTop, kInner - 2 * kArrow, kRowHeight);
+  PlaceTwips(txtGruppName_, kLeft + kArrow, kGroupTop, kInner - 2 * kArrow, kRowHeight);
   txtGruppName_->setAlignment(Qt::AlignCenter);
   ToolControl& name = AddControl(txtGruppName_, "txtGruppName", 0, kFocusGroup, ControlKind::Field);
   name.gotFocus = [this] { RowFocused(kFocusGroup); };
 
   // The texture row.
   auto* texLabel = new QLabel("Textur", this);
-  place(texLabel, kLeft, kTextureTop + 30, 870, 255);
+  PlaceTwips(texLabel, kLeft, kTextureTop + 30, 870, 255);
   AddControl(texLabel, "lblMatfarbe", 5, kFocusTexture, ControlKind::Label);
   txtTexturfile_ = new QLineEdit(this);
-  place(txtTexturfile_, kBoxLeft, kTextureTop, kWidth - kBoxLeft - 420, kRowHeight);
+  PlaceTwips(txtTexturfile_, kBoxLeft, kTextureTop, kWidth - kBoxLeft - 420, kRowHeight);
   txtTexturfile_->setToolTip(QString::fromUtf8("Dateiname der Textur für diese Gruppe"));
   ToolControl& tex = AddControl(txtTexturfile_, "txtTexturfile", 0, kFocusTexture, ControlKind::Field);
   tex.gotFocus = [this] { RowFocused(kFocusTexture); };
@@ -94,13 +93,13 @@ frmGruppen::frmGruppen(AppState& app, WindowRegistry& registry)
 
   // The material row: four colour boxes with their alpha below, and the power.
   auto* matLabel = new QLabel("Material", this);
-  place(matLabel, kLeft, kMaterialTop + 60, 870, 255);
+  PlaceTwips(matLabel, kLeft, kMaterialTop + 60, 870, 255);
   AddControl(matLabel, "lblMatfarbe", 6, kFocusMaterial, ControlKind::Label);
   const char* tips[5] = {"Ambient", "Diffuse", "Emissive", "Specular", "Power"};
   for (int i = 0; i < 5; ++i) {
     if (i < 4) {
       auto* c = new QLabel(this);
-      place(c, kBoxLeft + i * kBoxStep, kMaterialTop, kBoxWidth, 255);
+      PlaceTwips(c, kBoxLeft + i * kBoxStep, kMaterialTop, kBoxWidth, 255);
       c->setAutoFillBackground(true);
       c->setToolTip(tips[i]);
       c->setObjectName("lblMaterials");
@@ -109,8 +108,8 @@ frmGruppen::frmGruppen(AppState& app, WindowRegistry& registry)
     }
     auto* a = new ClickFrame(this);
     a->setFrameShape(QFrame::Box);
-    place(a, kBoxLeft + i * kBoxStep, i < 4 ? kMaterialTop + 285 : kMaterialTop, kBoxWidth,
-          i < 4 ? 180 : 465);
+    PlaceTwips(a, kBoxLeft + i * kBoxStep, i < 4 ? kMaterialTop + 285 : kMaterialTop, kBoxWidth,
+               i < 4 ? 180 : 465);
     a->setToolTip(i < 4 ? QString("Alpha ") + tips[i] : QString(tips[i]));
     a->setFocusPolicy(Qt::StrongFocus);
     ToolControl& c = AddControl(a, "picMaterialA", i, kFocusMaterial + i, ControlKind::Other);
@@ -122,7 +121,7 @@ frmGruppen::frmGruppen(AppState& app, WindowRegistry& registry)
 
   // The visible row.
   hscroll2_ = new QScrollBar(Qt::Horizontal, this);
-  place(hscroll2_, kLeft, kVisibleTop, kInner, kRowHeight);
+  PlaceTwips(hscroll2_, kLeft, kVisibleTop, kInner, kRowHeight);
   hscroll2_->setRange(0, 1);
   ToolControl& vis = AddControl(hscroll2_, "HScroll2", 0, kFocusVisible, ControlKind::Slider);
   vis.gotFocus = [this] { RowFocused(kFocusVisible); };
@@ -132,22 +131,22 @@ frmGruppen::frmGruppen(AppState& app, WindowRegistry& registry)
   txtSichtbar_ = new QLineEdit("Sichtbar", this);
   txtSichtbar_->setReadOnly(true);
   txtSichtbar_->setAlignment(Qt::AlignCenter);
-  place(txtSichtbar_, kLeft + kArrow, kVisibleTop, kInner - 2 * kArrow, kRowHeight);
+  PlaceTwips(txtSichtbar_, kLeft + kArrow, kVisibleTop, kInner - 2 * kArrow, kRowHeight);
   ToolControl& visText = AddControl(txtSichtbar_, "txtSichtbar", 0, kFocusVisible, ControlKind::Field);
   visText.gotFocus = [this] { RowFocused(kFocusVisible); };
 
   // The command row.
   lblBefehl_ = new QLabel("Befehl an :", this);
-  place(lblBefehl_, kLeft, kCommandTitleTop, kInner, 255);
+  PlaceTwips(lblBefehl_, kLeft, kCommandTitleTop, kInner, 255);
   AddControl(lblBefehl_, "lblMatfarbe", 7, kFocusCommand, ControlKind::Label);
   hscroll3_ = new QScrollBar(Qt::Horizontal, this);
-  place(hscroll3_, kLeft, kCommandTop, kInner, kRowHeight);
+  PlaceTwips(hscroll3_, kLeft, kCommandTop, kInner, kRowHeight);
   hscroll3_->setRange(0, 3);
   ToolControl& cmdBar = AddControl(hscroll3_, "HScroll3", 0, kFocusCommand, ControlKind::Slider);
   cmdBar.gotFocus = [this] { RowFocused(kFocusCommand); };
   connect(hscroll3_, &QScrollBar::valueChanged, this, [this](int v) { CommandChanged(v); });
   cmdGAction_ = new QPushButton(QString::fromUtf8("Alle löschen"), this);
-  place(cmdGAction_, kLeft + kArrow, kCommandTop, kInner - 2 * kArrow, kRowHeight);
+  PlaceTwips(cmdGAction_, kLeft + kArrow, kCommandTop, kInner - 2 * kArrow, kRowHeight);
   ToolControl& act = AddControl(cmdGAction_, "cmdGAction", 0, kFocusCommand, ControlKind::Button);
   act.click = [this] { RunCommand(); };
   act.gotFocus = [this] { RowFocused(kFocusCommand); };
@@ -155,7 +154,7 @@ frmGruppen::frmGruppen(AppState& app, WindowRegistry& registry)
   const char* captions[3] = {"Neue Gruppe bilden", "Übersicht zeigen", "Weg damit"};
   for (int i = 0; i < 3; ++i) {
     auto* b = new QPushButton(QString::fromUtf8(captions[i]), this);
-    place(b, kLeft, kButtonsTop + i * kButtonStep, kInner, 360);
+    PlaceTwips(b, kLeft, kButtonsTop + i * kButtonStep, kInner, 360);
     cmdGruppen_[static_cast<std::size_t>(i)] = b;
     ToolControl& c = AddControl(b, "cmdGruppen", i, kFocusButtons + i, ControlKind::Button);
     c.gotFocus = [this, i] { RowFocused(kFocusButtons + i); };

@@ -61,7 +61,6 @@ QRect BarRect(int b, int top, int height) {
 frmMatSammlung::frmMatSammlung(AppState& app, WindowRegistry& registry)
     : ToolWindow(app, registry, "Materialsammlung", "frmMatSammlung") {
   auto px = [](int t) { return TwipsToPixels(t); };
-  auto place = [&](QWidget* w, int l, int t, int wd, int h) { w->setGeometry(px(l), px(t), px(wd), px(h)); };
   QFont small = font();
   small.setPointSizeF(7);
   setFont(small);
@@ -72,30 +71,30 @@ frmMatSammlung::frmMatSammlung(AppState& app, WindowRegistry& registry)
   const char* heads[5] = {"Ambient", "Diffuse", "Emissive", "Specular", "Power"};
   for (int i = 0; i < 5; ++i) {
     auto* l = new QLabel(heads[i], this);
-    place(l, kValuesLeft + 4 * i * kValueStep, 270, i < 4 ? 4 * kValueStep : kValueWidth, 240);
+    PlaceTwips(l, kValuesLeft + 4 * i * kValueStep, 270, i < 4 ? 4 * kValueStep : kValueWidth, 240);
     AddControl(l, "lblMatfarbe", i, -200, ControlKind::Label).followsMouse = false;
   }
   auto* chosen = new QLabel("derzeit ausgesucht", this);
-  place(chosen, 60, 270, 1800, 240);
+  PlaceTwips(chosen, 60, 270, 1800, 240);
   AddControl(chosen, "lblMatfarbe", 6, -200, ControlKind::Label).followsMouse = false;
 
   // The top row: the chosen slot's name and values.
   txtNeuesMat_ = new QLineEdit("Neues Material", this);
   txtNeuesMat_->setReadOnly(true);
-  place(txtNeuesMat_, 60, kTopRow, 1620, 285);
+  PlaceTwips(txtNeuesMat_, 60, kTopRow, 1620, 285);
   ToolControl& top = AddControl(txtNeuesMat_, "txtNeuesMat", 0, kPosTop, ControlKind::Field);
   top.gotFocus = [this] { TopFocused(); };
   top.doubleClick = [this] { MatUebernehmen(); };
   hscroll1_ = new QScrollBar(Qt::Horizontal, this);
   hscroll1_->setObjectName("HScroll1");
   hscroll1_->setFocusPolicy(Qt::NoFocus);
-  place(hscroll1_, 1680, kTopRow, 210, 285);
+  PlaceTwips(hscroll1_, 1680, kTopRow, 210, 285);
   hscroll1_->hide();
   for (int k = 0; k < kValueBoxes; ++k) {
     auto* box = new QLineEdit("0", this);
     box->setMaxLength(3);
     box->setAlignment(Qt::AlignCenter);
-    place(box, kValuesLeft + k * kValueStep, kTopRow, kValueWidth, 285);
+    PlaceTwips(box, kValuesLeft + k * kValueStep, kTopRow, kValueWidth, 285);
     txtColInp_[static_cast<std::size_t>(k)] = box;
     ToolControl& c = AddControl(box, "txtColInp", k, kPosValue + k, ControlKind::Field);
     c.gotFocus = [this, k] { ValueFocused(k); };
@@ -103,7 +102,7 @@ frmMatSammlung::frmMatSammlung(AppState& app, WindowRegistry& registry)
     auto* bar = new QScrollBar(Qt::Vertical, this);
     bar->setRange(0, 255);
     bar->setInvertedAppearance(true);
-    place(bar, kValuesLeft + k * kValueStep + 105, kTopRow + 300, 180, 630);
+    PlaceTwips(bar, kValuesLeft + k * kValueStep + 105, kTopRow + 300, 180, 630);
     bar->hide();
     vscroll1_[static_cast<std::size_t>(k)] = bar;
     AddControl(bar, "VScroll1", k, kPosValue + k, ControlKind::Other).followsMouse = false;
@@ -120,16 +119,16 @@ frmMatSammlung::frmMatSammlung(AppState& app, WindowRegistry& registry)
 
   // The list: row 0 the group's own material, rows 1..9 the collection.
   auto* title = new QLabel("Material-Sammlung", this);
-  place(title, 60, kRowsTop - 480, 1800, 240);
+  PlaceTwips(title, 60, kRowsTop - 480, 1800, 240);
   AddControl(title, "lblMatfarbe", 5, -200, ControlKind::Label).followsMouse = false;
   auto* heads2 = new QLabel("R  G  B  A   R  G  B  A   R  G  B  A   R  G  B  A   P", this);
-  place(heads2, kValuesLeft, kRowsTop - 240, 17 * kValueStep, 240);
+  PlaceTwips(heads2, kValuesLeft, kRowsTop - 240, 17 * kValueStep, 240);
   AddControl(heads2, "Label1", 0, -200, ControlKind::Label).followsMouse = false;
   for (int r = 0; r <= kCollectionRows; ++r) {
     const int y = kRowsTop + r * kRowStep;
     auto* name = new QLineEdit(this);
     name->setMaxLength(32);
-    place(name, kStripLeft + kStripWidth + 60, y, 1620, kRowHeight);
+    PlaceTwips(name, kStripLeft + kStripWidth + 60, y, 1620, kRowHeight);
     if (r == 0) {
       name->setText("Neues Material");
       name->setReadOnly(true);
@@ -143,7 +142,7 @@ frmMatSammlung::frmMatSammlung(AppState& app, WindowRegistry& registry)
     for (int k = 0; k < kValueBoxes; ++k) {
       auto* l = new QLabel("0", this);
       l->setAlignment(Qt::AlignCenter);
-      place(l, kValuesLeft + k * kValueStep, y, kValueWidth, 150);
+      PlaceTwips(l, kValuesLeft + k * kValueStep, y, kValueWidth, 150);
       l->setObjectName(kValueNames[k]);
       l->setProperty("kelIndex", r);
       rowValues_[static_cast<std::size_t>(r)][static_cast<std::size_t>(k)] = l;
@@ -165,7 +164,7 @@ frmMatSammlung::frmMatSammlung(AppState& app, WindowRegistry& registry)
   shape2_ = new QFrame(this);
   shape2_->setObjectName("Shape2");
   shape2_->setFrameShape(QFrame::Box);
-  place(shape2_, kStripLeft, kRowsTop + kRowStep, kStripWidth, 45);
+  PlaceTwips(shape2_, kStripLeft, kRowsTop + kRowStep, kStripWidth, 45);
   shape2_->installEventFilter(this);
   shape2_->setMouseTracking(true);
 
