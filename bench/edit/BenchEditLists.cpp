@@ -71,65 +71,58 @@ void VertexModel(benchmark::State& state) {
   state.counters["rows"] = list.listedCount();
 }
 
-// The reference: one widget item per row, every text made at the refresh.
-void TriangleItems(benchmark::State& state) {
-  AppState& app = Prepared(static_cast<std::int32_t>(state.range(0)));
-  const Picture& p = app.picture;
+// The reference: one widget item per row, every text made at the refresh. makeItem(r) makes
+// the item of row r (1 to rows).
+template <typename MakeItem>
+void ItemsReference(benchmark::State& state, int columns, std::int32_t rows, MakeItem makeItem) {
   QTreeWidget view;
-  view.setColumnCount(7);
+  view.setColumnCount(columns);
   view.setUniformRowHeights(true);
   view.resize(600, 400);
   view.show();
   for (auto _ : state) {
     view.clear();
     QList<QTreeWidgetItem*> items;
-    items.reserve(p.triangleCount());
-    for (std::int32_t t = 1; t <= p.triangleCount(); ++t) {
-      const Triangle& tri = p.triangles[static_cast<std::size_t>(t)];
-      auto* item = new QTreeWidgetItem;
-      item->setText(0, QString::number(t));
-      item->setCheckState(0, Qt::Unchecked);
-      item->setText(1, IsSet(tri.visible) ? "X" : "");
-      item->setText(2, QString::fromStdString(p.groups[static_cast<std::size_t>(tri.group)].name));
-      item->setText(3, IsSet(tri.deleted) ? "X" : "");
-      for (int c = 0; c < 3; ++c) item->setText(4 + c, QString::number(tri.corners[c]));
-      items.push_back(item);
-    }
+    items.reserve(rows);
+    for (std::int32_t r = 1; r <= rows; ++r) items.push_back(makeItem(r));
     view.addTopLevelItems(items);
     view.scrollToItem(items[items.size() / 2]);
     benchmark::DoNotOptimize(view.viewport()->grab());  // draws the visible rows
   }
 }
 
+void TriangleItems(benchmark::State& state) {
+  AppState& app = Prepared(static_cast<std::int32_t>(state.range(0)));
+  const Picture& p = app.picture;
+  ItemsReference(state, 7, p.triangleCount(), [&](std::int32_t t) {
+    const Triangle& tri = p.triangles[static_cast<std::size_t>(t)];
+    auto* item = new QTreeWidgetItem;
+    item->setText(0, QString::number(t));
+    item->setCheckState(0, Qt::Unchecked);
+    item->setText(1, IsSet(tri.visible) ? "X" : "");
+    item->setText(2, QString::fromStdString(p.groups[static_cast<std::size_t>(tri.group)].name));
+    item->setText(3, IsSet(tri.deleted) ? "X" : "");
+    for (int c = 0; c < 3; ++c) item->setText(4 + c, QString::number(tri.corners[c]));
+    return item;
+  });
+}
+
 void VertexItems(benchmark::State& state) {
   AppState& app = Prepared(static_cast<std::int32_t>(state.range(0)));
   const Picture& p = app.picture;
-  QTreeWidget view;
-  view.setColumnCount(12);
-  view.setUniformRowHeights(true);
-  view.resize(600, 400);
-  view.show();
-  for (auto _ : state) {
-    view.clear();
-    QList<QTreeWidgetItem*> items;
-    items.reserve(p.vertexCount());
-    for (std::int32_t v = 1; v <= p.vertexCount(); ++v) {
-      const Vertex& vx = p.vertices[static_cast<std::size_t>(v)];
-      auto* item = new QTreeWidgetItem;
-      item->setText(0, QString::number(v));
-      item->setCheckState(0, Qt::Unchecked);
-      item->setText(1, IsSet(vx.inUse) ? "X" : "");
-      item->setText(2, QString::fromStdString(p.groups[static_cast<std::size_t>(vx.group)].name));
-      item->setText(3, QString::number(vx.firstAtPosition));
-      const double d[8] = {vx.data.x, vx.data.y, vx.data.z, vx.data.tu,
-                           vx.data.tv, vx.data.nx, vx.data.ny, vx.data.nz};
-      for (int c = 0; c < 8; ++c) item->setText(4 + c, QString::number(d[c], 'f', 4));
-      items.push_back(item);
-    }
-    view.addTopLevelItems(items);
-    view.scrollToItem(items[items.size() / 2]);
-    benchmark::DoNotOptimize(view.viewport()->grab());  // draws the visible rows
-  }
+  ItemsReference(state, 12, p.vertexCount(), [&](std::int32_t v) {
+    const Vertex& vx = p.vertices[static_cast<std::size_t>(v)];
+    auto* item = new QTreeWidgetItem;
+    item->setText(0, QString::number(v));
+    item->setCheckState(0, Qt::Unchecked);
+    item->setText(1, IsSet(vx.inUse) ? "X" : "");
+    item->setText(2, QString::fromStdString(p.groups[static_cast<std::size_t>(vx.group)].name));
+    item->setText(3, QString::number(vx.firstAtPosition));
+    const double d[8] = {vx.data.x,  vx.data.y,  vx.data.z,  vx.data.tu,
+                         vx.data.tv, vx.data.nx, vx.data.ny, vx.data.nz};
+    for (int c = 0; c < 8; ++c) item->setText(4 + c, QString::number(d[c], 'f', 4));
+    return item;
+  });
 }
 
 }  // namespace
