@@ -1,6 +1,7 @@
 # The tool-window base and the registry of windows by name.
 add_library(kelvari_toolwindow STATIC
   ${CMAKE_CURRENT_LIST_DIR}/AppCursor.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/FitText.cpp
   ${CMAKE_CURRENT_LIST_DIR}/PaletteKeyStyle.cpp
   ${CMAKE_CURRENT_LIST_DIR}/ToolWindow.cpp
   ${CMAKE_CURRENT_LIST_DIR}/ToolkitHelpers.cpp

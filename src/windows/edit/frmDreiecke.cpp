@@ -9,6 +9,7 @@
 #include <QPushButton>
 #include <QScrollBar>
 
+#include "FitText.h"
 #include "EditWidgets.h"
 #include "ToolkitHelpers.h"
 #include "WindowRegistry.h"
@@ -167,6 +168,7 @@ frmDreiecke::frmDreiecke(AppState& app, WindowRegistry& registry)
     c.texel = button(c.frame, "Texel bearbeiten", "cmdTexel", i, kTlTexel1 + base,
                      [this, i] { Texel(i); });
     PlaceTwips(c.texel, 2720, 630, 1300, 330);
+    for (QWidget* b : {c.goTo, c.opposite, c.texel}) NarrowToFit(b);
     c.tu = new QLineEdit(c.frame);
     PlaceTwips(c.tu, 60, 1020, 1300, 300);
     c.tu->setToolTip("tU");

@@ -10,6 +10,7 @@
 #include <QScreen>
 #include <QScrollBar>
 
+#include "FitText.h"
 #include "GroupWidgets.h"
 #include "WindowRegistry.h"
 #include "shell/DispatchSupport.h"
@@ -72,6 +73,7 @@ frmMatSammlung::frmMatSammlung(AppState& app, WindowRegistry& registry)
   for (int i = 0; i < 5; ++i) {
     auto* l = new QLabel(heads[i], this);
     PlaceTwips(l, kValuesLeft + 4 * i * kValueStep, 270, i < 4 ? 4 * kValueStep : kValueWidth, 240);
+    NarrowToFit(l);
     AddControl(l, "lblMatfarbe", i, -200, ControlKind::Label).followsMouse = false;
   }
   auto* chosen = new QLabel("derzeit ausgesucht", this);

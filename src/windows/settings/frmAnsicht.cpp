@@ -3,6 +3,7 @@
 #include <QEvent>
 #include <QStatusBar>
 
+#include "FitText.h"
 #include "WindowRegistry.h"
 #include "shell/ButtonMapping.h"
 #include "shell/DispatchSupport.h"
@@ -62,6 +63,7 @@ frmAnsicht::frmAnsicht(AppState& app, WindowRegistry& registry)
   };
   for (const Button& b : buttons) {
     QPushButton* w = MakeButton(QString::fromUtf8(b.text), {b.left, kButtonsTop, b.width, kButtonHeight});
+    NarrowToFit(w);
     ToolControl& c = AddControl(w, b.name, 0, b.focus, ControlKind::Button);
     c.click = [this, f = b.click] { (this->*f)(); };
   }

@@ -16,6 +16,7 @@
 #include <algorithm>
 #include <functional>
 
+#include "FitText.h"
 #include "ToolkitHelpers.h"
 #include "WindowRegistry.h"
 #include "edit/PictureEditFocus.h"
@@ -307,6 +308,7 @@ void frmAblage::SelectSlot(int s, bool scroll) {
   filling_ = false;
   app().selectedSlot = s;
   label1_->setText(Q(SlotStateText(app(), s)));
+  NarrowToFit(label1_);
   if (scroll) listView1_->scrollToItem(item);
 }
 
@@ -369,6 +371,7 @@ void frmAblage::ButtonFocused(int k) {
   if (listView1_->isEnabled() && SelectedRow() > 0) {
     a.selectedSlot = SelectedRow();
     label1_->setText(Q(SlotStateText(a, a.selectedSlot)));
+    NarrowToFit(label1_);
   }
   text1_->setText(Q(StorageHelp(a, k, hscroll2_->value(), a.selectedSlot)));
 }

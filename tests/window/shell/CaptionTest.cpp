@@ -11,7 +11,6 @@
 #include <QStyle>
 #include <QStyleOptionButton>
 
-#include <set>
 #include <string>
 
 #include "EditorWindows.h"
@@ -74,19 +73,6 @@ std::string ButtonCut(const QPushButton& b) {
   return {};
 }
 
-// Captions of other areas' windows found cut when this test came; each is to be mended in its
-// own window and then taken off this list.
-const std::set<std::string> kStillCut = {
-    "frmDreiecke cmdGeheZu",  "frmDreiecke cmdGegenüber", "frmDreiecke cmdTexel",
-    "frmMatSammlung lblMatfarbe", "frmAnsicht cmdGamepad", "frmAnsicht cmdClear",
-    "frmAblage Label1",
-};
-
-bool StillCut(const QWidget& window, const QWidget& control) {
-  return kStillCut.count(window.objectName().toStdString() + " " +
-                         control.objectName().toStdString()) > 0;
-}
-
 TEST(Captions, EveryLabelAndButtonOfEveryWindowShowsItsTextInFull) {
   EditorWindows e;
   std::vector<QWidget*> windows{e.main.get()};
@@ -100,13 +86,13 @@ TEST(Captions, EveryLabelAndButtonOfEveryWindowShowsItsTextInFull) {
   for (QWidget* w : windows) {
     const std::string window = w->objectName().toStdString();
     for (const QLabel* l : w->findChildren<QLabel*>()) {
-      if (!l->isVisibleTo(w) || StillCut(*w, *l)) continue;
+      if (!l->isVisibleTo(w)) continue;
       const std::string why = LabelCut(*l);
       EXPECT_EQ(why, "") << window << " " << l->objectName().toStdString() << " \""
                          << l->text().toStdString() << "\"";
     }
     for (const QPushButton* b : w->findChildren<QPushButton*>()) {
-      if (!b->isVisibleTo(w) || StillCut(*w, *b)) continue;
+      if (!b->isVisibleTo(w)) continue;
       const std::string why = ButtonCut(*b);
       EXPECT_EQ(why, "") << window << " " << b->objectName().toStdString() << " \""
                          << b->text().toStdString() << "\"";
