@@ -1,6 +1,7 @@
 #include "ToolkitHelpers.h"
 
 #include <QEvent>
+#include <QFont>
 #include <QKeyEvent>
 #include <QWidget>
 #include <utility>
@@ -34,6 +35,12 @@ void Ignoring(const std::function<void()>& f) {
 void PlaceTwips(QWidget* w, int left, int top, int width, int height) {
   auto px = [](int t) { return ToolWindow::TwipsToPixels(t); };
   w->setGeometry(px(left), px(top), px(width), px(height));
+}
+
+void SetPointSize(QWidget* w, double points) {
+  QFont f = w->font();
+  f.setPointSizeF(points);
+  w->setFont(f);
 }
 
 }  // namespace kel

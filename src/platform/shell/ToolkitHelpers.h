@@ -26,4 +26,7 @@ void Ignoring(const std::function<void()>& f);
 // Sets a widget's geometry from left, top, width and height in twips.
 void PlaceTwips(QWidget* w, int left, int top, int width, int height);
 
+// Sets the point size of a widget's font, which its children take over.
+void SetPointSize(QWidget* w, double points);
+
 }  // namespace kel

@@ -33,9 +33,7 @@ constexpr const char* kModeCaptions[3] = {"x Alle", "x Gruppe", "alles aus"};
 frmDUebersicht::frmDUebersicht(AppState& app, WindowRegistry& registry)
     : ToolWindow(app, registry, "Alle Dreiecke", QString::fromUtf8("frmDÜbersicht").toStdString()) {
   auto px = [](int t) { return TwipsToPixels(t); };
-  QFont small = font();
-  small.setPointSizeF(8);
-  setFont(small);
+  SetPointSize(this, 8);
 
   label2_ = new QLabel("Alle Dreiecke - Übersicht", this);
   PlaceTwips(label2_, 60, 60, 5100, 300);

@@ -39,9 +39,7 @@ const QColor kAxis[3] = {QColor(0, 128, 0), QColor(0, 0, 128), QColor(128, 0, 0)
 frmDreiecke::frmDreiecke(AppState& app, WindowRegistry& registry)
     : ToolWindow(app, registry, "Dreiecks-Liste", "frmDreiecke") {
   auto px = [](int t) { return TwipsToPixels(t); };
-  QFont small = font();
-  small.setPointSizeF(8);
-  setFont(small);
+  SetPointSize(this, 8);
 
   shape1_ = new QFrame(this);
   shape1_->setObjectName("Shape1");

@@ -34,9 +34,7 @@ constexpr const char* kHints[3] = {"Beliebige Rotationswerte von -32767 bis 3276
 frmRechner::frmRechner(AppState& app, WindowRegistry& registry)
     : ToolWindow(app, registry, "Rechner", "frmRechner") {
   auto px = [](int t) { return TwipsToPixels(t); };
-  QFont small = font();
-  small.setPointSizeF(8);
-  setFont(small);
+  SetPointSize(this, 8);
   shape1_ = new QFrame(this);
   shape1_->setObjectName("Shape1");
   shape1_->hide();

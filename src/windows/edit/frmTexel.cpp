@@ -37,9 +37,7 @@ bool PlainFileName(const std::string& name) {
 frmTexel::frmTexel(AppState& app, WindowRegistry& registry)
     : ToolWindow(app, registry, "Texel", "frmTexel") {
   auto px = [](int t) { return TwipsToPixels(t); };
-  QFont small = font();
-  small.setPointSizeF(8);
-  setFont(small);
+  SetPointSize(this, 8);
   caption_ = new QLabel(this);
   PlaceTwips(caption_, 60, 30, kWidth - 120, 270);
   AddControl(caption_, "Caption", 0, -300, ControlKind::Label).followsMouse = false;

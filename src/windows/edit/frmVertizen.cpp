@@ -38,9 +38,7 @@ constexpr const char* kCaptions[9] = {"<<< Zeiger da hin", "als Neue Ecke",  "Fe
 frmVertizen::frmVertizen(AppState& app, WindowRegistry& registry)
     : ToolWindow(app, registry, "Vertex-Liste", "frmVertizen") {
   auto px = [](int t) { return TwipsToPixels(t); };
-  QFont small = font();
-  small.setPointSizeF(8);
-  setFont(small);
+  SetPointSize(this, 8);
 
   // Three columns of three buttons; the tick button lies on the scope scroll bar.
   for (int k = 0; k < 9; ++k) {

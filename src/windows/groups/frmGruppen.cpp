@@ -41,9 +41,7 @@ constexpr int kFocusGroup = 0, kFocusTexture = 1, kFocusMaterial = 2, kFocusVisi
 frmGruppen::frmGruppen(AppState& app, WindowRegistry& registry)
     : ToolWindow(app, registry, "Gruppen", "frmGruppen") {
   auto px = [](int t) { return TwipsToPixels(t); };
-  QFont small = font();
-  small.setPointSizeF(8);
-  setFont(small);
+  SetPointSize(this, 8);
 
   shape1_ = new QFrame(this);
   shape1_->setObjectName("Shape1");

@@ -62,9 +62,7 @@ QRect BarRect(int b, int top, int height) {
 frmMatSammlung::frmMatSammlung(AppState& app, WindowRegistry& registry)
     : ToolWindow(app, registry, "Materialsammlung", "frmMatSammlung") {
   auto px = [](int t) { return TwipsToPixels(t); };
-  QFont small = font();
-  small.setPointSizeF(7);
-  setFont(small);
+  SetPointSize(this, 7);
   shape1_ = new QFrame(this);
   shape1_->setObjectName("Shape1");
   shape1_->hide();

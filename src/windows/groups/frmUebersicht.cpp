@@ -40,9 +40,7 @@ constexpr const char* kSwatchNames[5] = {"shapeAmb", "shapeDiff", "shapeEmi", "s
 frmUebersicht::frmUebersicht(AppState& app, WindowRegistry& registry)
     : ToolWindow(app, registry, "Übersicht", "frmÜbersicht") {
   auto px = [](int t) { return TwipsToPixels(t); };
-  QFont small = font();
-  small.setPointSizeF(7);
-  setFont(small);
+  SetPointSize(this, 7);
   const QString tip = QString::fromUtf8("ja, zweimal... (lässt sich besser vergleichen)");
   for (int i = 0; i < 2; ++i) {
     auto* t = new QTreeWidget(this);

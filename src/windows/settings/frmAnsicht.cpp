@@ -4,6 +4,7 @@
 #include <QStatusBar>
 
 #include "FitText.h"
+#include "ToolkitHelpers.h"
 #include "WindowRegistry.h"
 #include "shell/ButtonMapping.h"
 #include "shell/DispatchSupport.h"
@@ -29,9 +30,7 @@ constexpr int kHeight = kButtonsTop + kButtonHeight + 120;
 
 frmAnsicht::frmAnsicht(AppState& app, WindowRegistry& registry)
     : SettingsWindow(app, registry, "Ansicht", "frmAnsicht") {
-  QFont small = font();
-  small.setPointSizeF(8);
-  setFont(small);
+  SetPointSize(this, 8);
   shape1_ = MakeBar();
   for (int i = 0; i < kViewRows; ++i) {
     const int top = kTop + i * kRowStep;

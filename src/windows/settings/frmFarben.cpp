@@ -3,6 +3,7 @@
 #include <QGuiApplication>
 #include <QScreen>
 
+#include "ToolkitHelpers.h"
 #include "WindowRegistry.h"
 #include "shell/DispatchSupport.h"
 
@@ -46,9 +47,7 @@ constexpr int kHeight = kButtonsTop + kButtonHeight + 120;
 
 frmFarben::frmFarben(AppState& app, WindowRegistry& registry)
     : SettingsWindow(app, registry, "Farben", "frmFarben") {
-  QFont small = font();
-  small.setPointSizeF(8);
-  setFont(small);
+  SetPointSize(this, 8);
   shape1_ = MakeBar();
   for (int col = 0; col < 3; ++col) {
     const Column& c = kColumns[col];

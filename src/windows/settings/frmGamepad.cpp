@@ -5,6 +5,7 @@
 #include <QScreen>
 
 #include "PadPicture.h"
+#include "ToolkitHelpers.h"
 #include "WindowRegistry.h"
 #include "shell/DispatchSupport.h"
 
@@ -65,9 +66,7 @@ class frmGamepad::Lines : public QWidget {
 
 frmGamepad::frmGamepad(AppState& app, WindowRegistry& registry)
     : SettingsWindow(app, registry, "Gamepad", "frmGamepad") {
-  QFont small = font();
-  small.setPointSizeF(8);
-  setFont(small);
+  SetPointSize(this, 8);
   shape1_ = MakeBar();
   image1_ = new PadPicture(this);
   image1_->setGeometry(Px(kPictureTwips));
