@@ -134,4 +134,13 @@ char SettingsWindow::DecimalSign() {
   return d.isEmpty() || d.at(0).unicode() > 127 ? '.' : static_cast<char>(d.at(0).unicode());
 }
 
+std::optional<HatDir> SettingsWindow::PadDirectionUnlessMoving() {
+  const int hat = Hat();
+  if (Held(6)) {
+    MoveByPad(hat);
+    return std::nullopt;
+  }
+  return HatDirOf(hat);
+}
+
 }  // namespace kel

@@ -12,10 +12,12 @@
 #include <QScrollBar>
 
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "ToolWindow.h"
+#include "shell/PadSteps.h"
 
 namespace kel {
 
@@ -52,6 +54,10 @@ class SettingsWindow : public ToolWindow {
   // The locale's decimal sign for the texts of numbers.
   static char DecimalSign();
   static QString Text(const std::string& s) { return QString::fromStdString(s); }
+
+  // The direction of the pad's hat for the focus; with button 6 held the pad moves the window
+  // instead and there is none.
+  std::optional<HatDir> PadDirectionUnlessMoving();
 
   bool eventFilter(QObject* watched, QEvent* event) override;
 

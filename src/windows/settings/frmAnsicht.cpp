@@ -180,12 +180,7 @@ void frmAnsicht::GamepadClicked() {
 }
 
 void frmAnsicht::BewegeFokus() {
-  const int hat = Hat();
-  if (Held(6)) {
-    MoveByPad(hat);
-    return;
-  }
-  const auto d = HatDirOf(hat);
+  const auto d = PadDirectionUnlessMoving();
   if (!d) return;
   const int f = FocusIndex();
   const bool onRow = f >= 0 && f < kViewRows;

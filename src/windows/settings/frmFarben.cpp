@@ -192,12 +192,7 @@ bool frmFarben::SetValue(std::string_view control, int index, int value) {
 }
 
 void frmFarben::BewegeFokus() {
-  const int hat = Hat();
-  if (Held(6)) {
-    MoveByPad(hat);
-    return;
-  }
-  const auto d = HatDirOf(hat);
+  const auto d = PadDirectionUnlessMoving();
   if (!d) return;
   const int f = FocusIndex();
   const bool onSlider = f >= kFirstColourSlider && f <= kLastColourSlider;
