@@ -16,9 +16,13 @@ foreach(_p Kelvari Vx3toMW Beschreibung VexoTutorial1 VexoTutorial2 vx3)
   endif()
 endforeach()
 install(TARGETS ${_programs} RUNTIME DESTINATION ${_pkg})
+# What the programs write there when run from the build folder (the settings, a save's temporary
+# file) is the developer's own, not the package's.
 install(DIRECTORY ${KELVARI_PROGRAM_DIR}/Reserven ${KELVARI_PROGRAM_DIR}/Daten
                   ${KELVARI_PROGRAM_DIR}/Textures
-        DESTINATION ${_pkg})
+        DESTINATION ${_pkg}
+        PATTERN "KelvariV*.Ini" EXCLUDE
+        PATTERN ".kel-*" EXCLUDE)
 install(FILES ${CMAKE_BINARY_DIR}/package/VERSION DESTINATION ${_pkg})
 install(PROGRAMS ${_res}/kelvari-start DESTINATION ${_pkg}/bin)
 # Links named after a program start it through the launcher.

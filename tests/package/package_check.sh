@@ -20,6 +20,10 @@ opt=$root/opt/kelvari
 for f in Kelvari Vx3toMW vx3 VERSION bin/kelvari-start Reserven/VexoZeigerKlein.x Textures/Holz.jpg; do
   [ -e "$opt/$f" ] || fail "fehlt im Paket: /opt/kelvari/$f"
 done
+# The settings of a run from the build folder stay out of the package.
+if find "$opt" -name 'KelvariV*.Ini' -o -name '.kel-*' | grep -q .; then
+  fail "Einstellungen oder eine Zwischendatei eines Laufs im Paket"
+fi
 depends=$(dpkg-deb -f "$deb" Depends)
 for lib in libqt6widgets6 libsdl2 libassimp5 libc6; do
   grep -q "$lib" <<<"$depends" || fail "Abhängigkeit $lib fehlt: $depends"
