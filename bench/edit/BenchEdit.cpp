@@ -16,11 +16,8 @@ namespace kel::bench {
 
 namespace {
 
-const Picture& Prepared(std::int32_t triangles) {
-  static std::map<std::int32_t, Picture> cache;
-  auto it = cache.find(triangles);
-  if (it == cache.end()) it = cache.emplace(triangles, test::MakeBenchmarkPicture(triangles)).first;
-  return it->second;
+const Picture& Prepared(std::int64_t triangles) {
+  return test::SharedBenchmarkPicture(static_cast<std::int32_t>(triangles));
 }
 
 // Command k on a fresh copy with every triangle ticked; the copy is not timed.

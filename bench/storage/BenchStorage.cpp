@@ -17,11 +17,7 @@ namespace kel::bench {
 namespace {
 
 const Picture& Prepared(std::int64_t triangles) {
-  static std::map<std::int64_t, Picture> cache;
-  auto it = cache.find(triangles);
-  if (it == cache.end())
-    it = cache.emplace(triangles, test::MakeBenchmarkPicture(static_cast<std::int32_t>(triangles))).first;
-  return it->second;
+  return test::SharedBenchmarkPicture(static_cast<std::int32_t>(triangles));
 }
 
 // A box around the whole picture: everything live is copied.

@@ -321,4 +321,11 @@ std::string PictureDifference(const Picture& a, const Picture& b) {
   return {};
 }
 
+const Picture& SharedBenchmarkPicture(std::int32_t triangles) {
+  static std::map<std::int32_t, Picture> cache;
+  auto it = cache.find(triangles);
+  if (it == cache.end()) it = cache.emplace(triangles, MakeBenchmarkPicture(triangles)).first;
+  return it->second;
+}
+
 }  // namespace kel::test

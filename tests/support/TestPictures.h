@@ -35,6 +35,9 @@ Picture MakeRandomPicture(std::uint32_t seed, std::int32_t triangles = 300);
 // records per triangle share their positions with the neighbouring triangles; about 2 % of the
 // triangles are deleted. Named "Messbild".
 Picture MakeBenchmarkPicture(std::int32_t triangles = kMaxTriangles);
+// The benchmark picture of that size, made once per process and kept, for benchmarks that copy
+// it into every run.
+const Picture& SharedBenchmarkPicture(std::int32_t triangles);
 
 // A fresh program state holding the picture as the current one.
 void LoadIntoApp(AppState& app, Picture picture);

@@ -7,6 +7,7 @@
 
 #include <sys/wait.h>
 
+#include "CommandRun.h"
 #include "TempFolder.h"
 #include "TestPictures.h"
 #include "edit/PictureEdits.h"
@@ -17,17 +18,7 @@
 namespace kel::test {
 namespace {
 
-struct Outcome {
-  int status = -1;
-  std::string out, err;
-};
-
-std::string Slurp(const std::filesystem::path& p) {
-  std::ifstream in(p, std::ios::binary);
-  std::ostringstream s;
-  s << in.rdbuf();
-  return s.str();
-}
+using Outcome = CommandOutcome;
 
 class Vx3Bearbeiten : public ::testing::Test {
  protected:
@@ -41,15 +32,7 @@ class Vx3Bearbeiten : public ::testing::Test {
   std::filesystem::path Path(const std::string& name) const { return dir.path() / name; }
   std::string Quoted(const std::string& name) const { return "'" + Path(name).string() + "'"; }
   Outcome Vx3(const std::string& args) {
-    const auto out = Path("out.txt"), err = Path("err.txt");
-    const std::string cmd = std::string("'") + VX3_PROGRAM + "' " + args + " >'" + out.string() +
-                            "' 2>'" + err.string() + "'";
-    Outcome r;
-    const int raw = std::system(cmd.c_str());
-    r.status = WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;
-    r.out = Slurp(out);
-    r.err = Slurp(err);
-    return r;
+    return RunCommand(std::string("'") + VX3_PROGRAM + "' " + args, dir.path());
   }
   Picture Load(const std::string& name) {
     AppState app;
@@ -91,7 +74,7 @@ TEST_F(Vx3Bearbeiten, AChainOfStepsIsWhatTheButtonsDoOneAfterTheOther) {
   EXPECT_EQ(tool.name, "Gedreht");
   EXPECT_EQ(tool.pointerPosition, (Vec3d{-0.5, -0.75, 4}));
   EXPECT_EQ(tool.viewAngle, 37);
-  EXPECT_EQ(Slurp(Path("ziel.Vx3")), Slurp(Path("kern.Vx3")));
+  EXPECT_EQ(FileText(Path("ziel.Vx3")), FileText(Path("kern.Vx3")));
 }
 
 TEST_F(Vx3Bearbeiten, NothingToDoIsNoError) {
@@ -130,7 +113,7 @@ TEST_F(Vx3Bearbeiten, BadStepsAndFilesLeaveNoTarget) {
   // An existing target stays as it was.
   ASSERT_TRUE(WriteFileAtomically(Path("ziel.Vx3"), std::vector<std::uint8_t>{7, 7}));
   EXPECT_NE(Vx3("bearbeiten " + Quoted("modell.Vx3") + " " + Quoted("ziel.Vx3") + " --name x").status, 0);
-  EXPECT_EQ(Slurp(Path("ziel.Vx3")), "\7\7");
+  EXPECT_EQ(FileText(Path("ziel.Vx3")), "\7\7");
 }
 
 TEST_F(Vx3Bearbeiten, InfoWithAllRecordsListsEveryVertexAndTriangle) {

@@ -12,6 +12,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include "CommandRun.h"
 #include "TempFolder.h"
 #include "files/AtomicFile.h"
 #include "files/BinaryIo.h"
@@ -24,13 +25,6 @@ namespace {
 
 std::vector<std::uint8_t> Bytes(const std::string& s) {
   return {s.begin(), s.end()};
-}
-
-std::string Slurp(const std::filesystem::path& p) {
-  std::ifstream in(p, std::ios::binary);
-  std::ostringstream s;
-  s << in.rdbuf();
-  return s.str();
 }
 
 std::vector<std::string> Names(const std::filesystem::path& folder) {
@@ -88,7 +82,7 @@ TEST(AtomicFile, TemporaryNamesStayShortSoTheLongestNamesCanBeSaved) {
     const auto target = dir.path() / (std::string(length - 4, 'a') + ".Vx3");
     EXPECT_LE(TemporaryPathFor(target).filename().native().size(), 32u);
     ASSERT_TRUE(WriteFileAtomically(target, Bytes("Vx3"))) << length;
-    EXPECT_EQ(Slurp(target), "Vx3");
+    EXPECT_EQ(test::FileText(target), "Vx3");
   }
   EXPECT_NE(TemporaryPathFor(dir.path() / "a.Vx3"), TemporaryPathFor(dir.path() / "b.Vx3"));
 }
@@ -99,10 +93,10 @@ TEST(AtomicFile, KilledSavesLeaveOneFileThatTheNextSaveTakesOver) {
   ASSERT_TRUE(WriteFileAtomically(target, Bytes("alt")));
   for (int k = 0; k < 7; ++k) KilledSave(target, 100000);
   EXPECT_EQ(Names(dir.path()).size(), 2u);  // the picture and one temporary file
-  EXPECT_EQ(Slurp(target), "alt");
+  EXPECT_EQ(test::FileText(target), "alt");
   ASSERT_TRUE(WriteFileAtomically(target, Bytes("neu")));
   EXPECT_EQ(Names(dir.path()), std::vector<std::string>{"bild.Vx3"});
-  EXPECT_EQ(Slurp(target), "neu");
+  EXPECT_EQ(test::FileText(target), "neu");
 }
 
 TEST(AtomicFile, SavesAtTheSameTimeKeepTheirOwnFiles) {
@@ -116,9 +110,9 @@ TEST(AtomicFile, SavesAtTheSameTimeKeepTheirOwnFiles) {
   // A sweep while both run removes neither.
   EXPECT_EQ(RemoveLeftoverTemporaries(dir.path()), 0);
   ASSERT_TRUE(second.Commit());
-  EXPECT_EQ(Slurp(target), "zwei");
+  EXPECT_EQ(test::FileText(target), "zwei");
   ASSERT_TRUE(first.Commit());
-  EXPECT_EQ(Slurp(target), "eins");
+  EXPECT_EQ(test::FileText(target), "eins");
   EXPECT_EQ(Names(dir.path()), std::vector<std::string>{"bild.Vx3"});
 }
 
@@ -156,7 +150,7 @@ TEST(AtomicFile, APairGoesIntoPlaceTogetherOrNotAtAll) {
     }
     EXPECT_EQ(std::filesystem::exists(mtl), oldMtl);
     if (oldMtl) {
-      EXPECT_EQ(Slurp(mtl), "alte mtl");
+      EXPECT_EQ(test::FileText(mtl), "alte mtl");
     }
     std::filesystem::remove_all(obj);
     EXPECT_EQ(Names(dir.path()).size(), oldMtl ? 1u : 0u);
@@ -166,8 +160,8 @@ TEST(AtomicFile, APairGoesIntoPlaceTogetherOrNotAtAll) {
   ASSERT_TRUE(first.Open() && second.Open());
   ASSERT_TRUE(first.Write(Bytes("neue mtl")) && second.Write(Bytes("neue obj")));
   ASSERT_TRUE(CommitTogether(first, second));
-  EXPECT_EQ(Slurp(mtl), "neue mtl");
-  EXPECT_EQ(Slurp(obj), "neue obj");
+  EXPECT_EQ(test::FileText(mtl), "neue mtl");
+  EXPECT_EQ(test::FileText(obj), "neue obj");
   EXPECT_EQ(Names(dir.path()), (std::vector<std::string>{"haus.mtl", "haus.obj"}));
 }
 

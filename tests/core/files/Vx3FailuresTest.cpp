@@ -15,6 +15,7 @@
 #include <unistd.h>
 
 #include "FilePictures.h"
+#include "CommandRun.h"
 #include "TempFolder.h"
 #include "files/BinaryIo.h"
 #include "files/PictureFile.h"
@@ -23,17 +24,7 @@
 namespace kel {
 namespace {
 
-struct Outcome {
-  int status = -1;
-  std::string err;
-};
-
-std::string Slurp(const std::filesystem::path& p) {
-  std::ifstream in(p, std::ios::binary);
-  std::ostringstream s;
-  s << in.rdbuf();
-  return s.str();
-}
+using Outcome = test::CommandOutcome;
 
 std::string Quoted(const std::filesystem::path& p) {
   return "'" + p.string() + "'";
@@ -71,14 +62,7 @@ class Vx3Failures : public ::testing::Test {
   // Runs vx3 through the shell; `prefix` may set limits first. A command that hangs is ended
   // after ten seconds (status 124).
   Outcome Vx3(const std::string& args, const std::string& prefix = "") {
-    const auto err = dir.path() / "err.txt";
-    const std::string cmd = prefix + " timeout 10 '" + VX3_PROGRAM + "' " + args +
-                            " >/dev/null 2>'" + err.string() + "'";
-    const int raw = std::system(("sh -c \"" + cmd + "\"").c_str());
-    Outcome r;
-    r.status = WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;
-    r.err = Slurp(err);
-    return r;
+    return test::RunCommand(prefix + " timeout 10 '" + VX3_PROGRAM + "' " + args, dir.path());
   }
   // Expects exit 1 and one line on standard error that holds every piece.
   void ExpectRefused(const std::string& args, std::initializer_list<std::string> pieces,
@@ -100,7 +84,7 @@ class Vx3Failures : public ::testing::Test {
 
 TEST_F(Vx3Failures, APictureWithMoreTrianglesThanTheProgramHoldsIsRefusedByEveryCommand) {
   const auto file = Put("gitter.Vx3", Grid(130));  // 33282 triangles
-  const std::string before = Slurp(file);
+  const std::string before = test::FileText(file);
   const std::string f = Quoted(file);
   const std::string why = "16 - Fehler beim Laden von " + file.string() + " (mehr als 32766";
   for (const std::string& args :
@@ -108,7 +92,7 @@ TEST_F(Vx3Failures, APictureWithMoreTrianglesThanTheProgramHoldsIsRefusedByEvery
         "export-x " + f + " " + Quoted(dir.path() / "g.X")})
     ExpectRefused(args, {why});
   ExpectRefused("nif " + f + " " + Quoted(dir.path() / "g.nif"), {});
-  EXPECT_EQ(Slurp(file), before);
+  EXPECT_EQ(test::FileText(file), before);
   EXPECT_FALSE(std::filesystem::exists(dir.path() / "g.X"));
   EXPECT_FALSE(std::filesystem::exists(dir.path() / "obj" / "Gitter.obj"));
 }
@@ -146,7 +130,7 @@ TEST_F(Vx3Failures, TargetsThatAreNoRegularFileStayWhatTheyAre) {
   ExpectRefused("nif " + source + " " + Quoted(pipe), {notRegular});
   // The .obj is a folder: the .mtl beside it keeps what it held.
   ExpectRefused("export-obj " + source + " " + Quoted(obj), {notRegular});
-  EXPECT_EQ(Slurp(obj / "Haus.mtl"), "alt");
+  EXPECT_EQ(test::FileText(obj / "Haus.mtl"), "alt");
   if (haveDevice) {
     EXPECT_TRUE(std::filesystem::is_character_file(device));
   }

@@ -7,6 +7,7 @@
 #include <sys/wait.h>
 
 #include "FilePictures.h"
+#include "CommandRun.h"
 #include "TempFolder.h"
 #include "files/BinaryIo.h"
 #include "files/PictureFile.h"
@@ -14,30 +15,13 @@
 namespace kel {
 namespace {
 
-struct Outcome {
-  int status = -1;
-  std::string out, err;
-};
-
-std::string Slurp(const std::filesystem::path& p) {
-  std::ifstream in(p, std::ios::binary);
-  std::ostringstream s;
-  s << in.rdbuf();
-  return s.str();
-}
+using Outcome = test::CommandOutcome;
+using test::FileText;
 
 class Vx3Test : public ::testing::Test {
  protected:
   Outcome Vx3(const std::string& args) {
-    const auto out = dir.path() / "out.txt", err = dir.path() / "err.txt";
-    const std::string cmd = std::string("'") + VX3_PROGRAM + "' " + args + " >'" + out.string() +
-                            "' 2>'" + err.string() + "'";
-    Outcome r;
-    const int raw = std::system(cmd.c_str());
-    r.status = WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;
-    r.out = Slurp(out);
-    r.err = Slurp(err);
-    return r;
+    return test::RunCommand(std::string("'") + VX3_PROGRAM + "' " + args, dir.path());
   }
   std::string Put(const std::string& name, const Picture& p) {
     const auto path = dir.path() / name;

@@ -8,7 +8,6 @@
 #include <cstdio>
 #include <algorithm>
 #include <cstring>
-#include <sys/wait.h>
 #include <filesystem>
 #include <fstream>
 #include <string>
@@ -17,6 +16,7 @@
 #include <gtest/gtest.h>
 
 #include "ImportFixtures.h"
+#include "CommandRun.h"
 #include "TempFolder.h"
 #include "files/PictureFile.h"
 
@@ -221,7 +221,8 @@ TEST_F(ImportSources, RefusalsSayWhy) {
   EXPECT_EQ(full.picture.triangleCount(), kMaxTriangles);
 }
 
-// The command-line tool: one line and exit 1 on a refusal, and the target untouched.
+// The command-line tool: one line and exit 1 on a refusal, and the target untouched. Its output
+// and error are read as one text.
 struct Result {
   int status;
   std::string out;
@@ -232,14 +233,8 @@ struct Result {
 Result RunVx3(const fs::path& programFolder, const std::string& args) {
   const fs::path copy = programFolder / "vx3";
   if (!fs::exists(copy)) fs::copy_file(KELVARI_VX3, copy);
-  const std::string command = copy.string() + " " + args + " 2>&1";
-  Result r{0, ""};
-  FILE* pipe = popen(command.c_str(), "r");
-  char buf[512];
-  while (std::fgets(buf, sizeof buf, pipe)) r.out += buf;
-  const int status = pclose(pipe);
-  r.status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-  return r;
+  const test::CommandOutcome r = test::RunCommand("'" + copy.string() + "' " + args, programFolder);
+  return {r.status, r.out + r.err};
 }
 
 TEST_F(ImportSources, CommandWritesOnlyWhatItCouldImport) {
