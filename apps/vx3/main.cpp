@@ -45,28 +45,10 @@ int main(int argc, char** argv) {
     std::cout << kUsage;
     return args.empty() ? 2 : 0;
   }
-  std::map<std::string, std::function<int(const std::vector<std::string>&)>> commands;
-#ifdef VX3_HAS_INFO
-  commands["info"] = RunInfo;
-#endif
-#ifdef VX3_HAS_EXPORT_X
-  commands["export-x"] = RunExportX;
-#endif
-#ifdef VX3_HAS_EXPORT_OBJ
-  commands["export-obj"] = RunExportObj;
-#endif
-#ifdef VX3_HAS_COMPACT
-  commands["compact"] = RunCompact;
-#endif
-#ifdef VX3_HAS_NIF
-  commands["nif"] = RunNif;
-#endif
-#ifdef VX3_HAS_IMPORT
-  commands["import"] = RunImport;
-#endif
-#ifdef VX3_HAS_BEARBEITEN
-  commands["bearbeiten"] = RunBearbeiten;
-#endif
+  const std::map<std::string, std::function<int(const std::vector<std::string>&)>> commands{
+      {"info", RunInfo},       {"export-x", RunExportX}, {"export-obj", RunExportObj},
+      {"compact", RunCompact}, {"nif", RunNif},          {"import", RunImport},
+      {"bearbeiten", RunBearbeiten}};
   auto it = commands.find(args[0]);
   if (it == commands.end()) {
     std::cerr << "vx3: unbekannter Befehl \"" << args[0] << "\" (vx3 --help zeigt die Befehle)\n";

@@ -38,7 +38,9 @@ TEST(Mipmaps, EachLevelHalvesTheSizeAndAveragesItsBlocks) {
       EXPECT_EQ(levels[i].height, c.sizes[i].second) << c.name << " level " << i + 1;
       EXPECT_EQ(levels[i].rgba.size(), static_cast<std::size_t>(c.sizes[i].first * c.sizes[i].second * 4));
     }
-    if (!levels.empty()) EXPECT_EQ(levels[0].rgba, c.level1) << c.name;
+    if (!levels.empty()) {
+      EXPECT_EQ(levels[0].rgba, c.level1) << c.name;
+    }
   }
 }
 

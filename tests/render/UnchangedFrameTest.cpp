@@ -61,7 +61,9 @@ TEST_F(UnchangedFrame, EachVisibleChangeIsDrawnAndNothingElse) {
     c.change(app);
     EXPECT_EQ(Drawn(), c.drawn);
     EXPECT_EQ(Near(Centre(), kBackground, 0), c.centreIsBackground);
-    if (c.drawn) EXPECT_NE(pixels, before);
+    if (c.drawn) {
+      EXPECT_NE(pixels, before);
+    }
     EXPECT_FALSE(Drawn()) << "the frame after the change is the same again";
   }
 }

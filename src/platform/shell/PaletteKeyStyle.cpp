@@ -35,7 +35,8 @@ PaletteKeyStyle::PaletteKeyStyle(const QString& baseStyle)
 
 const QPalette& PaletteKeyStyle::Shared(const QPalette& p) const {
   std::vector<QRgb> colours;
-  colours.reserve(QPalette::NColorGroups * QPalette::NColorRoles);
+  colours.reserve(static_cast<std::size_t>(QPalette::NColorGroups) *
+                  static_cast<std::size_t>(QPalette::NColorRoles));
   for (int g = 0; g < QPalette::NColorGroups; ++g)
     for (int r = 0; r < QPalette::NColorRoles; ++r)
       colours.push_back(p.color(QPalette::ColorGroup(g), QPalette::ColorRole(r)).rgba());

@@ -493,7 +493,7 @@ void frmGruppen::BewegeFokus() {
     bar->setValue(WrapStep(bar->value(), delta, bar->minimum(), bar->maximum()));
   };
   const bool up = *d == PadDirection::Up, down = *d == PadDirection::Down;
-  const bool right = *d == PadDirection::Right, left = *d == PadDirection::Left;
+  const bool right = *d == PadDirection::Right;
   if (f == kFocusGroup) {
     if (up) focus("cmdGruppen", 2);
     else if (down) focus("txtTexturfile");

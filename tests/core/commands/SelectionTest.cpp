@@ -41,7 +41,9 @@ TEST(SelectionRadius, StepsAreClampedAndRoundedToThreeDecimals) {
     app.cursor.radii.x = r.start;
     AuswahlRadiusAendern(app, r.code, r.v);
     EXPECT_DOUBLE_EQ(app.cursor.radii.x, r.expected) << r.start << " " << r.v;
-    if (r.v != 0) EXPECT_EQ(app.shell.passCode, 18);
+    if (r.v != 0) {
+      EXPECT_EQ(app.shell.passCode, 18);
+    }
   }
   AppState app;
   app.cursor.radii.y = 1;

@@ -23,7 +23,9 @@ TEST(VertexCalculatorTyping, TypedValuesBecomeBarValuesOrAreRefused) {
   for (const auto& c : cases) {
     bool beep = !c.beep;
     EXPECT_EQ(c.parse(c.text, beep), c.bar) << c.text;
-    if (!c.bar) EXPECT_EQ(beep, c.beep) << c.text;
+    if (!c.bar) {
+      EXPECT_EQ(beep, c.beep) << c.text;
+    }
   }
   EXPECT_EQ(RotationText(270), "90°");
   EXPECT_EQ(ScaleText(100, ','), "*1");

@@ -44,13 +44,13 @@ TEST(SharedSegments, TheLastOccurrenceOfEachSegmentStaysInItsPlace) {
       {"nothing shared", {a, b, c, d}, {a, b, c, d}},
       {"a point drawn as a line", {a, a, a, a, b, c}, {a, a, b, c}},
   };
-  for (const auto& c : cases) {
+  for (const auto& row : cases) {
     RenderList list;
-    list.vertices = c.in;
+    list.vertices = row.in;
     list.Touch();
     DropSharedSegments(list);
-    EXPECT_EQ(list.vertices, c.out) << c.name;
-    EXPECT_EQ(list.count, static_cast<std::int32_t>(c.out.size())) << c.name;
+    EXPECT_EQ(list.vertices, row.out) << row.name;
+    EXPECT_EQ(list.count, static_cast<std::int32_t>(row.out.size())) << row.name;
   }
 }
 

@@ -43,7 +43,8 @@ class ConverterByMouse : public ::testing::Test {
     const int moves = watch.moves;
     mouse->MoveTo(at->x(), at->y());
     mouse->Sync();
-    QTest::qWaitFor([&] { return watch.moves > moves || QCursor::pos() == *at; }, 5000);
+    // The click below shows whether the pointer arrived; waiting longer changes nothing.
+    (void)QTest::qWaitFor([&] { return watch.moves > moves || QCursor::pos() == *at; }, 5000);
     const int releases = watch.releases;
     mouse->Button(1, true);
     mouse->Button(1, false);

@@ -106,7 +106,9 @@ TEST(SettingsRoutes, FocusedControlPadAndHeldButtonsChooseTheNextControlOrValue)
       Pad(e.app);
     EXPECT_EQ(e.app.activeWindow, r.activeAfter);
     EXPECT_EQ(e.app.commands.Record(r.activeAfter).focusIndex, r.focusAfter);
-    if (r.valueAfter >= 0 && slider) EXPECT_EQ(SliderValue(w, sliderName, r.index), r.valueAfter);
+    if (r.valueAfter >= 0 && slider) {
+      EXPECT_EQ(SliderValue(w, sliderName, r.index), r.valueAfter);
+    }
   }
 }
 

@@ -61,9 +61,12 @@ TEST(RoutingThroughRealWindows, WindowFocusAndModifiersChooseTheControl) {
     else
       Pad(e.app);
     EXPECT_EQ(e.app.activeWindow, r.activeAfter);
-    if (r.focusAfter != -99)
+    if (r.focusAfter != -99) {
       EXPECT_EQ(e.app.commands.Record(r.activeAfter).focusIndex, r.focusAfter);
-    if (r.status) EXPECT_EQ(e.app.statusText, r.status);
+    }
+    if (r.status) {
+      EXPECT_EQ(e.app.statusText, r.status);
+    }
   }
 }
 

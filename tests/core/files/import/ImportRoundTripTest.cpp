@@ -52,7 +52,9 @@ void ExpectColour(const ColourValue& got, const ColourValue& want, bool alpha,
   EXPECT_NEAR(got.r, want.r, 1e-6) << what;
   EXPECT_NEAR(got.g, want.g, 1e-6) << what;
   EXPECT_NEAR(got.b, want.b, 1e-6) << what;
-  if (alpha) EXPECT_NEAR(got.a, want.a, 1e-6) << what;
+  if (alpha) {
+    EXPECT_NEAR(got.a, want.a, 1e-6) << what;
+  }
 }
 
 enum class Format { kObj, kX };
