@@ -5,11 +5,9 @@
 set -euo pipefail
 padplay=$1 check=$2 template=$3
 here=$(dirname "$0")
-dir=$(mktemp -d)
-trap 'rm -rf "$dir"' EXIT
-for d in Reserven Textures Daten; do
-  [ -d "$template/$d" ] && cp -r "$template/$d" "$dir/"
-done
+# shellcheck source=program-copy.sh
+source "$here/program-copy.sh"
+program_copy "$template"
 "$here/with-x.sh" "$padplay" "$dir" "$here/groups_materials.pad"
 "$here/with-x.sh" "$padplay" "$dir" "$here/groups_restart.pad"
 "$check" "$dir/OBJ-Meshes/Zwei.obj"

@@ -4,11 +4,9 @@
 # import QUELLE (beside the script) as "VexoBilder/NAME.Vx3".
 set -euo pipefail
 padplay=$1 vx3=$2 template=$3 script=$4
-dir=$(mktemp -d)
-trap 'rm -rf "$dir"' EXIT
-for d in Reserven Textures Daten; do
-  [ -d "$template/$d" ] && cp -r "$template/$d" "$dir/"
-done
+# shellcheck source=program-copy.sh
+source "$(dirname "$0")/program-copy.sh"
+program_copy "$template"
 mkdir -p "$dir/VexoBilder"
 # vx3 brings textures into the "Textures" beside itself: it runs from the copy.
 cp "$vx3" "$dir/vx3"

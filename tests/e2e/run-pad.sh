@@ -4,11 +4,9 @@
 # the copy first.
 set -euo pipefail
 padplay=$1 template=$2 script=$3
-dir=$(mktemp -d)
-trap 'rm -rf "$dir"' EXIT
-for d in Reserven Textures Daten; do
-  [ -d "$template/$d" ] && cp -r "$template/$d" "$dir/"
-done
+# shellcheck source=program-copy.sh
+source "$(dirname "$0")/program-copy.sh"
+program_copy "$template"
 while read -r mark verb path; do
   [ "$mark" = "#!" ] || continue
   case "$verb" in

@@ -5,12 +5,10 @@
 # the settings file is written and no X server is left behind.
 set -uo pipefail
 launcher=$1 template=$2
-dir=$(mktemp -d)
-trap 'rm -rf "$dir"' EXIT
+# shellcheck source=program-copy.sh
+source "$(dirname "$0")/program-copy.sh"
+program_copy "$template"
 cp "$template/Kelvari" "$dir/"
-for d in Reserven Textures Daten; do
-  [ -d "$template/$d" ] && cp -r "$template/$d" "$dir/"
-done
 rm -f "$dir/Reserven/KelvariV1.09.Ini"
 
 env -u DISPLAY setsid bash "$launcher" "$dir" >"$dir/run.log" 2>&1 &

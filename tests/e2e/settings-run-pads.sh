@@ -5,11 +5,9 @@
 set -euo pipefail
 padplay=$1 template=$2
 shift 2
-dir=$(mktemp -d)
-trap 'rm -rf "$dir"' EXIT
-for d in Reserven Textures Daten; do
-  [ -d "$template/$d" ] && cp -r "$template/$d" "$dir/"
-done
+# shellcheck source=program-copy.sh
+source "$(dirname "$0")/program-copy.sh"
+program_copy "$template"
 for script in "$@"; do
   echo "== $(basename "$script")"
   "$(dirname "$0")/with-x.sh" "$padplay" "$dir" "$script"

@@ -5,11 +5,9 @@
 # triangle with the picture the window made ("Nachher"), both read with vx3 info --json --alles.
 set -euo pipefail
 padplay=$1 vx3=$2 template=$3 script=$4
-dir=$(mktemp -d)
-trap 'rm -rf "$dir"' EXIT
-for d in Reserven Textures Daten; do
-  [ -d "$template/$d" ] && cp -r "$template/$d" "$dir/"
-done
+# shellcheck source=program-copy.sh
+source "$(dirname "$0")/program-copy.sh"
+program_copy "$template"
 "$(dirname "$0")/with-x.sh" "$padplay" "$dir" "$script"
 pictures=$dir/VexoBilder
 "$vx3" bearbeiten "$pictures/Vorher.Vx3" "$dir/Erwartet.Vx3" --spiegeln x --glaetten 0.050 >/dev/null

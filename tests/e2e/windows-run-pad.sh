@@ -6,11 +6,9 @@
 # logical button B reads physical button P (0-based).
 set -euo pipefail
 padplay=$1 fixture=$2 template=$3 script=$4
-dir=$(mktemp -d)
-trap 'rm -rf "$dir"' EXIT
-for d in Reserven Textures Daten; do
-  [ -d "$template/$d" ] && cp -r "$template/$d" "$dir/"
-done
+# shellcheck source=program-copy.sh
+source "$(dirname "$0")/program-copy.sh"
+program_copy "$template"
 while read -r mark verb rest; do
   [ "$mark" = "#!" ] || continue
   case "$verb" in

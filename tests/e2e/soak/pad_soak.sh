@@ -9,11 +9,9 @@ padplay=$1 template=$2 vx3=$3 count=${4:-3000} seed=${KELVARI_SOAK_SEED:-${5:-ra
 here=$(cd "$(dirname "$0")" && pwd)
 [ "$seed" = random ] && seed=$(od -An -N4 -tu4 /dev/urandom | tr -d ' ')
 echo "pad soak: seed $seed, $count commands (again: KELVARI_SOAK_SEED=$seed)"
-dir=$(mktemp -d)
-trap 'rm -rf "$dir"' EXIT
-for d in Reserven Textures Daten; do
-  [ -d "$template/$d" ] && cp -r "$template/$d" "$dir/"
-done
+# shellcheck source=program-copy.sh
+source "$here/../program-copy.sh"
+program_copy "$template"
 python3 "$here/pad_soak.py" "$seed" "$count" >"$dir/soak.pad"
 start=$(date +%s)
 if ! "$here/../with-x.sh" "$padplay" "$dir" "$dir/soak.pad"; then
