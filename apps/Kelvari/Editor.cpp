@@ -73,6 +73,7 @@ Editor::Editor(const std::filesystem::path& programFolder, MainHooks hooks)
   app_.programFolder = programFolder;
   app_.reporter = reporter_.get();
   registry_ = std::make_unique<WindowRegistry>(app_);
+  registry_->HoldUntilFirstFrame();
   main_ = std::make_unique<frmKelvari>(app_, registry_.get());
   registry_->Adopt(*main_, "frmKelvari");
   registry_->SetMainWidget(
@@ -175,15 +176,25 @@ Flag Editor::Initialisieren() {
   Trace("Initialisieren 18");
   renderer_->BuildScene(app_);
 
-  Trace("Initialisieren 19");
+  Trace("Initialisieren 19");  // the gamepad is searched for right after the first frame
+  main_->FocusView();
+  return kSet;
+}
+
+// What the first frame does not need runs right after it: the gamepad search (SDL's joystick
+// set-up, which enumerates the devices) and the windows' waiting work. The first pass reads no
+// pad (passCode is 9 after start-up), so a pad attached at start is read from the second pass
+// on, as when it is found before the first frame.
+void Editor::FinishStart() {
+  startFinished_ = true;
+  Trace("Gamepad suchen");
   gamepad_ = std::make_unique<Gamepad>();
   if (gamepad_->Find(app_)) {
     main_->SetMenuPanel(2, MenuAccessText());
   } else {
     main_->SetMenuPanel(2, kNoPad);
   }
-  main_->FocusView();
-  return kSet;
+  registry_->FirstFrameShown();
 }
 
 void Editor::PollGamepad() {
@@ -276,6 +287,7 @@ void Editor::Pass() {
   } else if (main_->isMinimized() && IsSet(sh.gamepadActive)) {
     Guard([&] { WatchMenuButtonWhileMinimised(); });
   }
+  if (!startFinished_) Guard([&] { FinishStart(); });
   sh.passCode = 0;
   Trace("Ereignisse");
   YieldToWindows();

@@ -45,6 +45,7 @@ class Editor {
  private:
   Flag Fail(std::string_view message);
   void Trace(std::string_view step);
+  void FinishStart();
   void PollGamepad();
   void WatchForPad();
   std::string MenuAccessText() const;
@@ -60,6 +61,7 @@ class Editor {
   std::unique_ptr<frmKelvari> main_;
   std::unique_ptr<Gamepad> gamepad_;
   std::unique_ptr<DestroyWatch> destroyWatch_;
+  bool startFinished_ = false;
   bool shutDown_ = false;
 };
 

@@ -149,14 +149,27 @@ TEST(Main, APassPollsMovesDrawsAndYieldsAndTheShutdownKeepsItsOrder) {
   VirtualPad pad;
   ProgramFolder folder;
   EditorRun run;
-  std::string status;
+  std::string status, panel;
+  bool activeAfterFirstPass = false;
   run.onPass = [&](Editor& e, int pass) {
+    if (pass == 1) {
+      activeAfterFirstPass = IsSet(e.app().shell.gamepadActive);
+      panel = e.mainWindow().MenuPanel2();
+    }
     if (pass == 2) {
       status = e.app().statusText;
       SDL_JoystickSetVirtualAxis(pad.handle, 0, 32766);  // full right
     }
   };
   run.Start(folder.path(), 4);
+  // The pad attached at start is searched for right after the first frame, and read from the
+  // second pass on (the first pass after start-up reads none).
+  EXPECT_TRUE(activeAfterFirstPass);
+  EXPECT_EQ(panel, "Button 9 für Menuzugriff");
+  EXPECT_GT(run.Find("Gamepad suchen"), run.Find("Bild gezeichnet"));
+  EXPECT_EQ(run.Count("Gamepad suchen"), 1);
+  const int secondPass = run.Find("Ereignisse") + 1;
+  EXPECT_EQ(run.steps[secondPass], "Pad");
   EXPECT_EQ(status, "Testpad verfügbar");
   // The pass after the stick moved: pad, pointer, a frame drawn anew, events.
   const int pass3 = run.Find("Pad", run.Find("Ereignisse", run.Find("Ereignisse") + 1) + 1);

@@ -51,6 +51,21 @@ WindowRegistry::~WindowRegistry() {
   for (auto& [name, e] : entries_) e.owned.reset();
 }
 
+void WindowRegistry::AfterFirstFrame(std::function<void()> work) {
+  if (firstFrameShown_)
+    work();
+  else
+    afterFirstFrame_.push_back(std::move(work));
+}
+
+void WindowRegistry::FirstFrameShown() {
+  firstFrameShown_ = true;
+  // Work may add work of its own; that runs at once.
+  auto waiting = std::move(afterFirstFrame_);
+  afterFirstFrame_.clear();
+  for (auto& work : waiting) work();
+}
+
 void WindowRegistry::Add(std::string name, std::string className, WindowFactory make) {
   Entry& e = entries_[name];
   e.className = std::move(className);

@@ -78,6 +78,14 @@ class WindowRegistry : public WindowDirectory {
 
   AppState& app() const { return app_; }
 
+  // Work that the first frame of the 3D view does not need (loading the menu's arrow icons,
+  // ...) waits until that frame is on screen; without a hold (a registry of a test) it runs at
+  // once. The editor holds it from the start until its first pass has drawn.
+  void HoldUntilFirstFrame() { firstFrameShown_ = false; }
+  void AfterFirstFrame(std::function<void()> work);
+  // The first frame is on screen: the waiting work runs, in the order it was given.
+  void FirstFrameShown();
+
  private:
   struct Entry {
     std::string className;
@@ -91,6 +99,8 @@ class WindowRegistry : public WindowDirectory {
   std::function<int()> statusBarHeight_;
   ToolWindow* focusWindow_ = nullptr;
   ToolControl* focusControl_ = nullptr;
+  bool firstFrameShown_ = true;
+  std::vector<std::function<void()>> afterFirstFrame_;
 };
 
 }  // namespace kel

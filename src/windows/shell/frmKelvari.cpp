@@ -156,6 +156,8 @@ void frmKelvari::SetView(QWindow* view) {
   container->setObjectName("pic3DAnsicht");
   container->setFocusPolicy(Qt::StrongFocus);
   container->setMinimumSize(16, 16);
+  // The view's own window covers the container: the main window paints no background under it.
+  container->setAttribute(Qt::WA_OpaquePaintEvent);
   container->installEventFilter(this);
   view->installEventFilter(this);
   auto* box = static_cast<QVBoxLayout*>(layout());

@@ -3,6 +3,8 @@
 #include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QPixmap>
+#include <QPointer>
 #include <QPushButton>
 #include <QScreen>
 #include <QStatusBar>
@@ -53,8 +55,6 @@ frmMenu::frmMenu(AppState& app, WindowRegistry& registry)
   row->setSpacing(2);
   for (int k = 0; k < 11; ++k) {
     auto* b = new QPushButton(QString::fromUtf8(kCaptions[k]), this);
-    if (k == 3) b->setIcon(style()->standardIcon(QStyle::SP_ArrowBack));
-    if (k == 4) b->setIcon(style()->standardIcon(QStyle::SP_ArrowForward));
     b->setFocusPolicy(Qt::StrongFocus);
     cmdMenu_[static_cast<std::size_t>(k)] = b;
     ToolControl& c = AddControl(b, "cmdMenu", k, k, ControlKind::Button);
@@ -63,6 +63,7 @@ frmMenu::frmMenu(AppState& app, WindowRegistry& registry)
     c.lostFocus = [this, k] { ButtonLeft(k); };
     row->addWidget(b);
   }
+  ShowArrowIcons();
   row->addStretch(1);
   label1_ = new QLabel(this);
   label1_->setObjectName("Label1");
@@ -101,6 +102,20 @@ frmMenu::frmMenu(AppState& app, WindowRegistry& registry)
   connect(&timer1_, &QTimer::timeout, this, &frmMenu::Timer1Tick);
   timer2_.setInterval(600);
   connect(&timer2_, &QTimer::timeout, this, &frmMenu::Timer2Tick);
+}
+
+// The undo and redo buttons show the style's arrows. Finding them (the icon theme, the image
+// readers) is a noticeable part of the start, so they come after the first frame; meanwhile an
+// empty icon of the same size keeps the buttons as wide as they will be.
+void frmMenu::ShowArrowIcons() {
+  QPixmap empty(cmdMenu_[3]->iconSize());
+  empty.fill(Qt::transparent);
+  for (int k : {3, 4}) cmdMenu_[static_cast<std::size_t>(k)]->setIcon(QIcon(empty));
+  registry().AfterFirstFrame([menu = QPointer<frmMenu>(this)] {
+    if (!menu) return;
+    menu->cmdMenu_[3]->setIcon(menu->style()->standardIcon(QStyle::SP_ArrowBack));
+    menu->cmdMenu_[4]->setIcon(menu->style()->standardIcon(QStyle::SP_ArrowForward));
+  });
 }
 
 frmMenu::~frmMenu() {

@@ -58,6 +58,7 @@ class frmMenu : public ToolWindow {
   void showEvent(QShowEvent* e) override;
 
  private:
+  void ShowArrowIcons();
   void Click(int k);
   void ButtonFocused(int k);
   void ButtonLeft(int k);

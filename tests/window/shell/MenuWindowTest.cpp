@@ -9,6 +9,7 @@
 #include <QMouseEvent>
 #include <QPushButton>
 #include <QScreen>
+#include <QStyle>
 
 #include "EditorWindows.h"
 #include "MainWindowBehaviour.h"
@@ -42,6 +43,30 @@ TEST(MenuWindow, ButtonsAndHelpTextsNameThePhysicalButtons) {
   EXPECT_EQ(menu.PanelText(2), "Liste der Vertizen einblenden (=Button 3)");
   e.main->FocusView();
   EXPECT_EQ(menu.PanelText(2), "Button 5 für Menu") << "losing the focus names the menu button";
+}
+
+// At start-up the arrows of undo and redo come after the first frame; until then an empty icon
+// keeps both buttons as wide as they will be.
+TEST(MenuWindow, TheArrowsComeAfterTheFirstFrameAndTheButtonsKeepTheirWidth) {
+  AppState app;
+  WindowRegistry registry(app);
+  registry.HoldUntilFirstFrame();
+  auto* menu = dynamic_cast<frmMenu*>(registry.Open("Menu"));
+  ASSERT_NE(menu, nullptr);
+  const auto button = [&](int k) { return menu->findChildren<QPushButton*>("cmdMenu").value(k); };
+  const auto image = [](const QIcon& icon) { return icon.pixmap(16, 16).toImage(); };
+  const QImage back = image(menu->style()->standardIcon(QStyle::SP_ArrowBack));
+  const QImage forward = image(menu->style()->standardIcon(QStyle::SP_ArrowForward));
+  ASSERT_FALSE(back.isNull());
+  QImage empty(back.size(), back.format());
+  empty.fill(Qt::transparent);
+  EXPECT_EQ(image(button(3)->icon()).convertToFormat(back.format()), empty);
+  const QSize before[2] = {button(3)->sizeHint(), button(4)->sizeHint()};
+  registry.FirstFrameShown();
+  EXPECT_EQ(image(button(3)->icon()), back);
+  EXPECT_EQ(image(button(4)->icon()), forward);
+  EXPECT_EQ(button(3)->sizeHint(), before[0]);
+  EXPECT_EQ(button(4)->sizeHint(), before[1]);
 }
 
 TEST(MenuWindow, EndRequestAsksWithdrawsAndEnds) {
