@@ -1,9 +1,11 @@
+#include <algorithm>
 #include <cmath>
+#include <optional>
 #include <vector>
 
+#include "model/CompactionPlan.h"
 #include "model/ModelOps.h"
-#include "model/RoundingCheck.h"
-#include "model/VertexIndex.h"
+#include "model/WorkerParts.h"
 
 namespace kel {
 
@@ -11,20 +13,14 @@ namespace {
 
 constexpr const char* kCaption = "Gelöschtes Entfernen und Vertizen zählen";
 
+// Below this many corners per worker thread, starting the thread costs more than it saves.
+constexpr std::size_t kCornersPerPart = 16384;
+
 // Every n triangles one more percent; n is the count over the number of steps, rounded to the
 // nearest integer with halves to even, at least 1.
 std::int32_t ProgressStep(std::int32_t count, int steps) {
   const double n = std::nearbyint(static_cast<double>(count) / steps);
   return n < 1 ? 1 : static_cast<std::int32_t>(n);
-}
-
-void Widen(Vec3d& lo, Vec3d& hi, const VertexData& d) {
-  if (d.x < lo.x) lo.x = d.x;
-  if (d.x > hi.x) hi.x = d.x;
-  if (d.y < lo.y) lo.y = d.y;
-  if (d.y > hi.y) hi.y = d.y;
-  if (d.z < lo.z) lo.z = d.z;
-  if (d.z > hi.z) hi.z = d.z;
 }
 
 // The recount of a picture that was just rebuilt vertex by vertex. Every vertex is used by the
@@ -40,6 +36,51 @@ void RecountRebuilt(Picture& p, const Vec3d& lo, const Vec3d& hi) {
               Round4((hi.z - lo.z) / 2 + lo.z)};
 }
 
+// The number each old group gets: kept, or renumbered without the ones that have no live member.
+// Membership is counted from the triangles themselves, so that a stale member count can neither
+// drop a group that still has triangles nor leave a triangle without its group.
+std::vector<std::int32_t> NewGroupNumbers(const Picture& p, Flag keepGroups) {
+  const std::int32_t groups = p.groupCount();
+  std::vector<std::int32_t> number(static_cast<std::size_t>(groups) + 1, 0);
+  if (IsSet(keepGroups)) {
+    for (std::int32_t g = 0; g <= groups; ++g) number[g] = g;
+    return number;
+  }
+  std::vector<bool> hasMember(number.size(), false);
+  for (std::int32_t t = 1; t <= p.triangleCount(); ++t) {
+    const Triangle& tri = p.triangles[t];
+    if (!IsSet(tri.deleted) && tri.group >= 0 && tri.group <= groups) hasMember[tri.group] = true;
+  }
+  std::int32_t next = 1;
+  for (std::int32_t g = 1; g <= groups; ++g)
+    if (hasMember[g]) number[g] = next++;
+  return number;
+}
+
+// The groups without live members go; the others move up to their new numbers and start
+// afresh (visible, their vertex buffers to be made).
+void DropEmptyGroups(AppState& app, const std::vector<std::int32_t>& number) {
+  Picture& p = app.picture;
+  std::vector<Group> oldGroups = std::move(p.groups);
+  p.groups.clear();
+  p.groups.push_back(std::move(oldGroups[0]));
+  for (std::size_t g = 1; g < oldGroups.size(); ++g) {
+    if (number[g] == 0) continue;
+    const Group& old = oldGroups[g];
+    Group ng;
+    ng.name = old.name;
+    ng.material = old.material;
+    ng.textureFile = old.textureFile;
+    ng.texture = old.texture;
+    ng.textureLoaded = old.textureLoaded;
+    ng.previewFile = old.previewFile;
+    ng.visible = kSet;
+    ng.dirty = kSet;
+    p.groups.push_back(std::move(ng));
+  }
+  app.hooks.ResizeGroupTable(p.groupCount());
+}
+
 }  // namespace
 
 void RemoveDeleted(AppState& app, Flag keepGroups) {
@@ -51,102 +92,71 @@ void RemoveDeleted(AppState& app, Flag keepGroups) {
   // replaced; the rebuilt picture is recounted at the end, so it is left out.
   r.SetProgress(5);
 
-  // Every value that is carried over passes Round4 again; an overflow must come before the
-  // picture is taken apart.
+  // The live triangles and the groups they go into.
+  const std::int32_t oldTriangleCount = p.triangleCount();
+  const std::vector<std::int32_t> newGroup = NewGroupNumbers(p, keepGroups);
+  const std::int32_t oldGroupCount = p.groupCount();
+  std::vector<std::int32_t> live, liveGroup;
+  live.reserve(static_cast<std::size_t>(oldTriangleCount));
+  liveGroup.reserve(static_cast<std::size_t>(oldTriangleCount));
+  for (std::int32_t t = 1; t <= oldTriangleCount; ++t) {
+    const Triangle& tri = p.triangles[t];
+    if (IsSet(tri.deleted)) continue;
+    live.push_back(t);
+    liveGroup.push_back(tri.group >= 0 && tri.group <= oldGroupCount ? newGroup[tri.group] : 0);
+  }
+
+  // Every value that is carried over passes Round4 again, and the corners are sorted into
+  // their vertices, before the picture is taken apart: an overflow (or a lack of memory)
+  // leaves it as it was.
+  const std::size_t parts = WorkerParts(live.size() * 3, kCornersPerPart);
+  std::optional<detail::RoundedCorners> corners;
+  std::optional<detail::SharedVertices> shared;
+  const std::int32_t kept =
+      std::min<std::int32_t>(static_cast<std::int32_t>(live.size()), kMaxTriangles);
   try {
-    for (std::int32_t t = 1; t <= p.triangleCount(); ++t) {
-      const Triangle& tri = p.triangles[t];
-      if (IsSet(tri.deleted)) continue;
-      for (std::int32_t c : tri.corners) detail::CheckRoundable(p.vertices[c].data, true);
+    corners.emplace(detail::RoundCorners(p, live, liveGroup, parts));
+    shared.emplace(*corners);
+    const std::int32_t step = ProgressStep(oldTriangleCount, 90);
+    int percent = 5;
+    std::size_t i = 0;  // the next live triangle
+    for (std::int32_t t = 1; t <= oldTriangleCount; ++t) {
+      if (t % step == 0 && percent < 95) {
+        r.SetProgress(++percent);
+        r.Yield();
+      }
+      if (i == live.size() || live[i] != t) continue;
+      for (std::size_t c = i * 3; c < i * 3 + 3; ++c) shared->Take(c);
+      ++i;
     }
+    p.vertices.resize(static_cast<std::size_t>(shared->vertexCount()) + 1);
+    p.triangles.resize(static_cast<std::size_t>(kept) + 1);
   } catch (...) {
     r.HideProgress();
     r.SetBusy(false);
     throw;
   }
 
-  // The old picture: its arrays are moved out, its other fields stay in place.
-  const std::vector<Vertex> oldVertices = std::move(p.vertices);
-  const std::vector<Triangle> oldTriangles = std::move(p.triangles);
-  const std::int32_t oldTriangleCount = static_cast<std::int32_t>(oldTriangles.size()) - 1;
-  std::int32_t live = 0;
-  for (std::int32_t t = 1; t <= oldTriangleCount; ++t) live += !IsSet(oldTriangles[t].deleted);
-  p.vertices.assign(1, Vertex{});
-  p.triangles.assign(1, Triangle{});
-  p.vertices.reserve(static_cast<std::size_t>(live) * 3 + 1);
-  p.triangles.reserve(static_cast<std::size_t>(live) + 1);
-  p.positionCount = 0;
-  p.sharedPositionCount = 0;
-
-  // Groups: kept with their numbers, or renumbered without the ones that have no live member.
-  // Membership is counted from the triangles themselves, so that a stale member count can
-  // neither drop a group that still has triangles nor leave a triangle without its group.
-  const std::int32_t oldGroupCount = p.groupCount();
-  std::vector<std::int32_t> newGroup(static_cast<std::size_t>(oldGroupCount) + 1, 0);
+  // The records are written over the old ones; arrays that shrank a lot give their room back.
+  detail::FillRebuilt(p, *corners, *shared, parts);
+  if (p.vertices.capacity() > 2 * p.vertices.size() + 1024) p.vertices.shrink_to_fit();
+  if (p.triangles.capacity() > 2 * p.triangles.size() + 1024) p.triangles.shrink_to_fit();
+  // A picture beyond the triangle limit (only a foreign file can hold one) keeps the first
+  // triangles; the vertices of the others are made all the same.
+  if (static_cast<std::size_t>(kept) < live.size())
+    SetStatus(app, "Maximale Menge an Dreiecken erreicht!");
+  p.positionCount = shared->positionCount();
+  p.sharedPositionCount = shared->vertexCount() - shared->positionCount();
   if (IsSet(keepGroups)) {
-    for (std::int32_t g = 0; g <= oldGroupCount; ++g) newGroup[g] = g;
     for (Group& g : p.groups) g.dirty = kSet;
   } else {
-    std::vector<bool> hasMember(newGroup.size(), false);
-    for (std::int32_t t = 1; t <= oldTriangleCount; ++t) {
-      const Triangle& tri = oldTriangles[t];
-      if (!IsSet(tri.deleted) && tri.group >= 0 && tri.group <= oldGroupCount)
-        hasMember[tri.group] = true;
-    }
-    std::vector<Group> oldGroups = std::move(p.groups);
-    p.groups.clear();
-    p.groups.push_back(std::move(oldGroups[0]));
-    for (std::int32_t g = 1; g <= oldGroupCount; ++g) {
-      if (!hasMember[g]) continue;
-      const Group& old = oldGroups[g];
-      Group ng;
-      ng.name = old.name;
-      ng.material = old.material;
-      ng.textureFile = old.textureFile;
-      ng.texture = old.texture;
-      ng.textureLoaded = old.textureLoaded;
-      ng.previewFile = old.previewFile;
-      ng.visible = kSet;
-      ng.dirty = kSet;
-      newGroup[g] = static_cast<std::int32_t>(p.groups.size());
-      p.groups.push_back(std::move(ng));
-    }
-    app.hooks.ResizeGroupTable(p.groupCount());
+    DropEmptyGroups(app, newGroup);
   }
+  const Vec3d lo = shared->low(), hi = shared->high();
 
-  VertexIndex index(p, static_cast<std::size_t>(live) * 3);
-  Vec3d lo, hi;  // around the first vertex at each position
-  const std::int32_t step = ProgressStep(oldTriangleCount, 90);
-  int percent = 5;
-  for (std::int32_t t = 1; t <= oldTriangleCount; ++t) {
-    if (t % step == 0 && percent < 95) {
-      r.SetProgress(++percent);
-      r.Yield();
-    }
-    const Triangle& tri = oldTriangles[t];
-    if (IsSet(tri.deleted)) continue;
-    const std::int32_t group =
-        tri.group >= 0 && tri.group <= oldGroupCount ? newGroup[tri.group] : 0;
-    std::int32_t corner[3];
-    for (int k = 0; k < 3; ++k) {
-      VertexData d = oldVertices[tri.corners[k]].data;
-      const std::int32_t before = p.vertexCount();
-      const std::int32_t v =
-          index.FindOrAddVertex(app, d.x, d.y, d.z, d.nx, d.ny, d.nz, d.tu, d.tv, group);
-      if (p.vertexCount() != before && p.vertices[v].firstAtPosition == v) {
-        const VertexData& added = p.vertices[v].data;
-        if (v == 1) lo = hi = Vec3d{added.x, added.y, added.z};
-        Widen(lo, hi, added);
-      }
-      corner[k] = v;
-    }
-    AddTriangle(app, corner[0], corner[1], corner[2], tri.normal.x, tri.normal.y, tri.normal.z,
-                group);
-  }
-
-  // A picture beyond the triangle limit (only a foreign file can hold one) loses triangles in
-  // the rebuild, and their vertices are unused: then the full recount is needed.
-  if (p.triangleCount() == live)
+  // Beyond the triangle limit, the vertices of the triangles left out are unused: then the
+  // full recount is needed.
+  if (static_cast<std::size_t>(p.triangleCount()) == live.size())
     RecountRebuilt(p, lo, hi);
   else
     Recount(p);

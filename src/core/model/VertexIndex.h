@@ -12,7 +12,6 @@
 // follows the changes it makes itself and AddTriangle's; any other change to the vertices
 // (moving them, Recount, compaction, loading) leaves it stale until Rebuild.
 
-#include <bit>
 #include <cstddef>
 #include <cstdint>
 #include <vector>
@@ -20,6 +19,7 @@
 #include "app/AppState.h"
 #include "model/Geometry.h"
 #include "model/IndexTable.h"
+#include "model/RepeatedRound4.h"
 
 namespace kel {
 
@@ -59,26 +59,6 @@ class VertexIndex {
   // (the apex of a fan, a pole) go into the key table.
   static constexpr std::int32_t kScanLimit = 8;
 
-  // Round4 remembering the last value of one component: bulk work adds the corners of a
-  // triangle one after the other, and they mostly share their normal and often a coordinate.
-  class RoundedComponent {
-   public:
-    double operator()(double v) {
-      const std::uint64_t bits = std::bit_cast<std::uint64_t>(v);
-      if (!valid_ || bits != in_) {
-        out_ = Round4(v);  // may throw; then nothing is remembered
-        in_ = bits;
-        valid_ = true;
-      }
-      return out_;
-    }
-
-   private:
-    std::uint64_t in_ = 0;
-    double out_ = 0;
-    bool valid_ = false;
-  };
-
   std::uint64_t KeyHash(std::int32_t v) const;
   void AddKey(std::int32_t v);
   void RemoveKey(std::int32_t v);
@@ -87,7 +67,7 @@ class VertexIndex {
 
   Picture& p_;
   std::size_t expected_;
-  RoundedComponent x_, y_, z_, nx_, ny_, nz_, tu_, tv_;
+  RepeatedRound4 x_, y_, z_, nx_, ny_, nz_, tu_, tv_;
   detail::IndexTable positions_;  // the lowest vertex at each position
   // Every vertex at a position, ascending: nextAtPosition_ links them; the family's last
   // member and size are kept at the lowest one.

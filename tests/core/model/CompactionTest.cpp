@@ -166,5 +166,44 @@ TEST(CompactionRandom, MatchesTheLiteralForm) {
   }
 }
 
+// Pictures large enough to be rounded and written on several worker threads, with values
+// that differ in their bits but round alike (as a foreign file may hold them), so that
+// distinct old vertices become one.
+Picture LargeUnroundedPicture() {
+  RandomPictureSpec spec;
+  spec.seed = 7;
+  spec.triangles = 14000;  // about 37800 live corners: two worker threads or more
+  spec.groups = 4;
+  spec.irregular = true;
+  Picture p = MakeRandomPicture(spec);
+  for (std::int32_t v = 1; v <= p.vertexCount(); v += 3) {
+    VertexData& d = p.vertices[v].data;
+    d.x += 0.00000001;
+    d.tu -= 0.00000002;
+  }
+  return p;
+}
+
+TEST(CompactionLarge, MatchesTheLiteralFormOnSeveralThreads) {
+  AppState fast, ref;
+  LoadIntoApp(fast, LargeUnroundedPicture());
+  LoadIntoApp(ref, LargeUnroundedPicture());
+  RemoveDeleted(fast);
+  RefRemoveDeleted(ref);
+  EXPECT_EQ(PictureDifference(fast.picture, ref.picture), "");
+}
+
+TEST(CompactionLarge, AnUnroundableValueInTheLastTriangleLeavesThePictureAsItWas) {
+  AppState app;
+  LoadIntoApp(app, LargeUnroundedPicture());
+  Picture& p = app.picture;
+  std::int32_t last = p.triangleCount();
+  while (IsSet(p.triangles[last].deleted)) --last;
+  p.vertices[p.triangles[last].corners[2]].data.nz = -3e6;
+  const Picture before = p;
+  EXPECT_THROW(RemoveDeleted(app), RoundingOverflow);
+  EXPECT_EQ(PictureDifference(p, before), "");
+}
+
 }  // namespace
 }  // namespace kel::test

@@ -1,0 +1,166 @@
+#include "model/CompactionPlan.h"
+
+#include "model/RepeatedRound4.h"
+#include "model/WorkerParts.h"
+
+namespace kel::detail {
+
+namespace {
+
+// Rounded values carry neither -0 nor a NaN, so equal values hash alike.
+CornerHashes HashCorner(const VertexData& d, std::int32_t group) {
+  const std::uint64_t position = HashPositionFields(d.x, d.y, d.z);
+  return {
+      HashFinish(position),
+      HashFinish(position + HashField(static_cast<std::uint32_t>(group), 0xE7037ED1A0B428DBull) +
+                 HashField(HashBits(d.nx), 0x8EBC6AF09C88C6E3ull) +
+                 HashField(HashBits(d.ny), 0x589965CC75374CC3ull) +
+                 HashField(HashBits(d.nz), 0x1D8E4E27C47D124Full) +
+                 HashField(HashBits(d.tu), 0xC2B2AE3D27D4EB4Full) +
+                 HashField(HashBits(d.tv), 0x165667B19E3779F9ull))};
+}
+
+void Widen(Vec3d& lo, Vec3d& hi, const VertexData& d) {
+  if (d.x < lo.x) lo.x = d.x;
+  if (d.x > hi.x) hi.x = d.x;
+  if (d.y < lo.y) lo.y = d.y;
+  if (d.y > hi.y) hi.y = d.y;
+  if (d.z < lo.z) lo.z = d.z;
+  if (d.z > hi.z) hi.z = d.z;
+}
+
+}  // namespace
+
+RoundedCorners RoundCorners(const Picture& p, std::span<const std::int32_t> live,
+                            std::span<const std::int32_t> groups, std::size_t parts) {
+  RoundedCorners r{
+      UnclearedArray<VertexData>(live.size() * 3), UnclearedArray<CornerHashes>(live.size() * 3),
+      std::vector<std::int32_t>(groups.begin(), groups.end()), UnclearedArray<Vec3d>(live.size())};
+  RunParts(parts, [&](std::size_t part) {
+    // The corners of a triangle mostly share their normal and often a coordinate.
+    RepeatedRound4 x, y, z, nx, ny, nz, tu, tv;
+    const PartRange range = RangeOfPart(live.size(), part, parts);
+    for (std::size_t i = range.first; i < range.last; ++i) {
+      const Triangle& tri = p.triangles[live[i]];
+      r.normals[i] = tri.normal;
+      for (std::size_t k = 0; k < 3; ++k) {
+        const VertexData& d = p.vertices[tri.corners[k]].data;
+        VertexData& rounded = r.values[i * 3 + k];
+        rounded = {x(d.x), y(d.y), z(d.z), nx(d.nx), ny(d.ny), nz(d.nz), tu(d.tu), tv(d.tv)};
+        r.hashes[i * 3 + k] = HashCorner(rounded, groups[i]);
+      }
+    }
+  });
+  return r;
+}
+
+SharedVertices::SharedVertices(const RoundedCorners& corners) : corners_(corners) {
+  const std::size_t n = corners.values.size();
+  vertexOf_.resize(n);
+  source_.reserve(n + 1);
+  first_.reserve(n + 1);
+  members_.reserve(n + 1);
+  // Positions are shared by several vertices; the table starts small enough to stay in the
+  // cache and grows when a picture has more.
+  positions_.Reset(n / 8);
+  keys_.Reset(0);
+}
+
+bool SharedVertices::SameKey(std::int32_t v, std::size_t c) const {
+  const std::size_t s = static_cast<std::size_t>(source_[v]);
+  return corners_.groups[s / 3] == corners_.groups[c / 3] &&
+         corners_.values[s] == corners_.values[c];
+}
+
+// The vertex at first's position with corner c's key, 0 when there is none yet.
+std::int32_t SharedVertices::FindInFamily(std::int32_t first, std::size_t c) {
+  const std::uint64_t key = corners_.hashes[c].key;
+  if (members_[first].size > kScanLimit)
+    return keys_.Find(key, [&](std::int32_t v) { return SameKey(v, c); });
+  for (std::int32_t v = first; v != 0; v = members_[v].next)
+    if (members_[v].key == key && SameKey(v, c)) return v;
+  return 0;
+}
+
+// Makes the next vertex from corner c; first is the first vertex at its position, 0 when the
+// new vertex is that one.
+std::int32_t SharedVertices::Make(std::size_t c, std::int32_t first) {
+  const auto v = static_cast<std::int32_t>(source_.size());
+  const std::uint64_t key = corners_.hashes[c].key;
+  source_.push_back(static_cast<std::int32_t>(c));
+  first_.push_back(first == 0 ? v : first);
+  members_.push_back({key, 0, v, 1});
+  if (first == 0) return v;
+  Member& f = members_[first];
+  members_[f.last].next = v;
+  f.last = v;
+  auto keyOf = [this](std::int32_t u) { return members_[u].key; };
+  if (++f.size == kScanLimit + 1) {
+    for (std::int32_t u = first; u != 0; u = members_[u].next)
+      keys_.Insert(members_[u].key, u, keyOf);
+  } else if (f.size > kScanLimit + 1) {
+    keys_.Insert(key, v, keyOf);
+  }
+  return v;
+}
+
+void SharedVertices::Take(std::size_t c) {
+  const VertexData& d = corners_.values[c];
+  const auto next = static_cast<std::int32_t>(source_.size());
+  const std::int32_t first = positions_.FindOrInsert(
+      corners_.hashes[c].position, next,
+      [&](std::int32_t v) {
+        const VertexData& o = corners_.values[source_[v]];
+        return o.x == d.x && o.y == d.y && o.z == d.z;
+      },
+      [this](std::int32_t v) { return corners_.hashes[source_[v]].position; });
+  if (first == 0) {
+    if (next == 1) lo_ = hi_ = Vec3d{d.x, d.y, d.z};
+    Widen(lo_, hi_, d);
+    ++positionCount_;
+    vertexOf_[c] = Make(c, 0);
+    return;
+  }
+  const std::int32_t found = FindInFamily(first, c);
+  vertexOf_[c] = found != 0 ? found : Make(c, first);
+}
+
+void FillRebuilt(Picture& p, const RoundedCorners& corners, const SharedVertices& shared,
+                 std::size_t parts) {
+  p.vertices[0] = Vertex{};
+  p.triangles[0] = Triangle{};
+  const auto vertices = static_cast<std::size_t>(shared.vertexCount());
+  const std::size_t triangles = p.triangles.size() - 1;
+  RunParts(parts, [&](std::size_t part) {
+    const PartRange vr = RangeOfPart(vertices, part, parts);
+    for (std::size_t i = vr.first; i < vr.last; ++i) {
+      const auto v = static_cast<std::int32_t>(i + 1);
+      const std::size_t c = static_cast<std::size_t>(shared.sourceOf(v));
+      const VertexData& d = corners.values[c];
+      Vertex& vx = p.vertices[i + 1];
+      vx.render = ToRenderVertex(d);
+      vx.data = d;
+      vx.checked = kClear;
+      vx.selected = kClear;
+      vx.inUse = kSet;
+      vx.firstAtPosition = shared.firstAtPosition(v);
+      vx.group = corners.groups[c / 3];
+    }
+    // The centre is that of the three corners' vertices, whose values are the corners' own.
+    const PartRange tr = RangeOfPart(triangles, part, parts);
+    for (std::size_t i = tr.first; i < tr.last; ++i) {
+      Triangle& t = p.triangles[i + 1];
+      const VertexData& a = corners.values[i * 3];
+      const VertexData& b = corners.values[i * 3 + 1];
+      const VertexData& c = corners.values[i * 3 + 2];
+      for (std::size_t k = 0; k < 3; ++k) t.corners[k] = shared.vertexOf(i * 3 + k);
+      t.deleted = kClear;
+      t.group = corners.groups[i];
+      t.visible = kSet;
+      t.centre = {(a.x + b.x + c.x) / 3, (a.y + b.y + c.y) / 3, (a.z + b.z + c.z) / 3};
+      t.normal = corners.normals[i];
+    }
+  });
+}
+
+}  // namespace kel::detail

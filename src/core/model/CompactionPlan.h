@@ -1,0 +1,97 @@
+#pragma once
+
+// The steps of rebuilding a picture from its live triangles, as the compaction does. The
+// corners of the live triangles are numbered 0.. in order, three per triangle.
+//
+//   1. RoundCorners: every corner's values pass Round4 and are hashed, on a few worker
+//      threads, before anything changes (an overflow leaves the picture as it was);
+//   2. SharedVertices: the corners are taken in order, and each either finds the vertex made
+//      by an earlier corner with the same values and group or makes the next one;
+//   3. FillRebuilt: the vertex and triangle records are written, again on worker threads.
+//
+// The result is exactly that of adding the corners one by one through FindOrAddVertex and
+// AddTriangle to an empty picture: every vertex made there is in use at once, so no record is
+// reused, the first corner of each kind makes the next vertex, and the first vertex at a
+// position is the one made by the first corner there.
+
+#include <cstddef>
+#include <cstdint>
+#include <span>
+#include <vector>
+
+#include "model/IndexTable.h"
+#include "model/Picture.h"
+#include "model/UnclearedArray.h"
+
+namespace kel::detail {
+
+struct CornerHashes {
+  std::uint64_t position = 0;
+  std::uint64_t key = 0;  // position, normal, texture pair and group
+};
+
+struct RoundedCorners {
+  UnclearedArray<VertexData> values;    // per corner, after Round4
+  UnclearedArray<CornerHashes> hashes;  // per corner
+  std::vector<std::int32_t> groups;     // per triangle: the group it goes into
+  UnclearedArray<Vec3d> normals;        // per triangle: its face normal as it was
+};
+
+// live: the live triangles of p in order; groups: the group each of them goes into. Throws
+// RoundingOverflow when a value cannot be rounded.
+RoundedCorners RoundCorners(const Picture& p, std::span<const std::int32_t> live,
+                            std::span<const std::int32_t> groups, std::size_t parts);
+
+class SharedVertices {
+ public:
+  explicit SharedVertices(const RoundedCorners& corners);
+
+  // Takes corner c; the corners must come in their order.
+  void Take(std::size_t c);
+
+  std::int32_t vertexCount() const { return static_cast<std::int32_t>(source_.size()) - 1; }
+  std::int32_t positionCount() const { return positionCount_; }
+  // The box around the first vertex at each position (empty while there is no vertex).
+  const Vec3d& low() const { return lo_; }
+  const Vec3d& high() const { return hi_; }
+
+  std::int32_t vertexOf(std::size_t corner) const { return vertexOf_[corner]; }
+  std::int32_t sourceOf(std::int32_t v) const { return source_[v]; }  // the corner that made v
+  std::int32_t firstAtPosition(std::int32_t v) const { return first_[v]; }
+
+ private:
+  // Up to this many vertices at one position are compared one by one (they were made shortly
+  // before, so they are still in the cache); the vertices of larger families (the apex of a
+  // fan, a pole) are found through the key table.
+  static constexpr std::int32_t kScanLimit = 8;
+
+  // The vertices at one position form a chain from the first one, in ascending order; the
+  // first keeps the chain's last member and length.
+  struct Member {
+    std::uint64_t key = 0;
+    std::int32_t next = 0;
+    std::int32_t last = 0;
+    std::int32_t size = 0;
+  };
+
+  bool SameKey(std::int32_t v, std::size_t c) const;
+  std::int32_t FindInFamily(std::int32_t first, std::size_t c);
+  std::int32_t Make(std::size_t c, std::int32_t first);
+
+  const RoundedCorners& corners_;
+  std::vector<std::int32_t> vertexOf_;
+  std::vector<std::int32_t> source_{0};
+  std::vector<std::int32_t> first_{0};
+  std::vector<Member> members_{Member{}};
+  IndexTable positions_;  // the first vertex at each position
+  IndexTable keys_;       // the vertex of each key, for the large families only
+  std::int32_t positionCount_ = 0;
+  Vec3d lo_, hi_;
+};
+
+// Writes the rebuilt records into p, whose arrays already have their new sizes: one vertex
+// per vertex of shared, the live triangles up to the triangle limit.
+void FillRebuilt(Picture& p, const RoundedCorners& corners, const SharedVertices& shared,
+                 std::size_t parts);
+
+}  // namespace kel::detail
