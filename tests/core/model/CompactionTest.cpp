@@ -172,7 +172,8 @@ TEST(CompactionRandom, MatchesTheLiteralForm) {
 Picture LargeUnroundedPicture() {
   RandomPictureSpec spec;
   spec.seed = 7;
-  spec.triangles = 14000;  // about 37800 live corners: two worker threads or more
+  spec.triangles = 12000;  // about 34200 live corners: two worker threads or more
+  spec.deletedPercent = 5;
   spec.groups = 4;
   spec.irregular = true;
   Picture p = MakeRandomPicture(spec);
