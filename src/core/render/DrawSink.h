@@ -38,6 +38,14 @@ class DrawSink {
   virtual void SetTexture(const std::shared_ptr<TextureHandle>& texture) = 0;
   // Draws the first count vertices of the list (count rounded down to whole primitives).
   virtual void Draw(RenderList& list, Primitive primitive) = 0;
+  // With a material: the triangle lists drawn from now on also paint the edges of their
+  // triangles in its lit colour, the pixels within half a pixel of an edge (render/FaceEdges.h),
+  // and are drawn from both sides, the back showing only its edges. Null: they no longer do.
+  // false when the sink cannot do this; the edges are then drawn as lines.
+  virtual bool PaintFaceEdges(const Material* material) {
+    (void)material;
+    return false;
+  }
   // Draws one subset of a loaded mesh: the pointer meshes 0..3 or the tile mesh (kTileMesh).
   virtual void DrawMeshSubset(int mesh, int subset) = 0;
   // 2D text into a pixel rectangle of the view, left and top aligned, colour ARGB.

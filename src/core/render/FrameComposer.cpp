@@ -4,6 +4,7 @@
 
 #include "app/AppState.h"
 #include "render/DrawSink.h"
+#include "render/FaceEdges.h"
 #include "render/GroupLists.h"
 #include "render/Matrices.h"
 #include "render/Overlays.h"
@@ -25,18 +26,29 @@ bool GroupTextured(const AppState& app, const Group& g) {
          g.texture != nullptr;
 }
 
-void DrawGroup(AppState& app, DrawSink& sink, std::int32_t g, bool faces) {
+// The group's list when it was drawn, else null.
+RenderList* DrawGroup(AppState& app, DrawSink& sink, std::int32_t g, bool faces) {
   Picture& picture = app.picture;
-  if (g < 0 || g > picture.groupCount()) return;
+  if (g < 0 || g > picture.groupCount()) return nullptr;
   Group& group = picture.groups[static_cast<std::size_t>(g)];
-  if (group.memberCount <= 0) return;
+  if (group.memberCount <= 0) return nullptr;
   PrepareGroupList(picture, app.scene, g, faces);
   RenderList& list = app.scene.renderLists[static_cast<std::size_t>(g)];
-  if (!IsSet(group.visible) || list.count <= (faces ? 2 : 1)) return;
+  if (!IsSet(group.visible) || list.count <= (faces ? 2 : 1)) return nullptr;
   sink.SetTexture(GroupTextured(app, group) ? group.texture : nullptr);
   sink.SetWorld(kIdentity4);
   sink.SetMaterial(group.material);
   sink.Draw(list, faces ? Primitive::Triangles : Primitive::Lines);
+  return &list;
+}
+
+// The edges over the faces: the faces painted those on which they lie on both sides, the rest
+// of the edge list is drawn as lines.
+void DrawRemainingEdges(AppState& app, DrawSink& sink, const std::vector<RenderList*>& drawn) {
+  RenderScene& scene = app.scene;
+  UpdateFaceEdgeLines(scene.edgeList, drawn, app.camera.eye, scene.faceEdgeLines);
+  RenderList& lines = scene.faceEdgeLines.lines;
+  if (lines.count > 1) sink.Draw(lines, Primitive::Lines);
 }
 
 void DrawGuideGrids(AppState& app, DrawSink& sink) {
@@ -230,17 +242,27 @@ void ComposeFrame(AppState& app, DrawSink& sink, int& step) {
   if (app.activeWindow != "Textur") {
     if (IsSet(app.view.showFaces)) {
       step = 3;
+      const bool edges = IsSet(app.view.showEdges) && scene.edgeList.count > 1;
+      const bool faceEdges = edges && sink.PaintFaceEdges(&DisplayMaterial(app, 13));
       const bool sorted = IsSet(app.view.sortGroups) && scene.drawOrder.size() == picture.groups.size();
+      std::vector<RenderList*>& drawn = scene.drawnFaceLists;
+      drawn.clear();
       for (std::int32_t k = 0; k <= picture.groupCount(); ++k)
-        DrawGroup(app, sink, sorted ? scene.drawOrder[static_cast<std::size_t>(k)] : k, true);
+        if (RenderList* list = DrawGroup(app, sink, sorted ? scene.drawOrder[static_cast<std::size_t>(k)] : k, true))
+          drawn.push_back(list);
+      if (faceEdges) sink.PaintFaceEdges(nullptr);
       scene.listsHoldFaces = kSet;
       sink.SetTexture(nullptr);
       if (IsSet(app.view.guideLines)) DrawGuideGrids(app, sink);
       step = 4;
-      if (IsSet(app.view.showEdges) && scene.edgeList.count > 1) {
+      if (edges) {
         sink.SetMaterial(DisplayMaterial(app, 13));
         sink.SetWorld(kIdentity4);
-        sink.Draw(scene.edgeList, Primitive::Lines);
+        if (faceEdges) {
+          DrawRemainingEdges(app, sink, drawn);
+        } else {
+          sink.Draw(scene.edgeList, Primitive::Lines);
+        }
       }
     } else {
       step = 5;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <atomic>
 #include <cstdint>
 #include <memory>
 #include <vector>
@@ -15,20 +16,26 @@ struct GpuBuffer {
 };
 
 // A list of vertices drawn as a triangle list (3 per triangle) or a line list (2 per line).
-// Every rebuild bumps revision; the renderer uploads a list again only when the revision of
-// its buffer differs, so an unchanged list costs no upload.
+// Every rebuild gives the list a new revision, one that no list had before, so a list and its
+// revision name its contents; the renderer uploads a list again only when the revision of its
+// buffer differs, so an unchanged list costs no upload.
 struct RenderList {
+  static std::uint64_t NextRevision() {
+    static std::atomic<std::uint64_t> last{0};
+    return ++last;
+  }
+
   std::vector<RenderVertex> vertices;
   std::int32_t count = 0;              // vertices in use
   std::shared_ptr<GpuBuffer> buffer;   // last upload, owned by the renderer
-  std::uint64_t revision = 0;
+  std::uint64_t revision = 0;        // 0: never filled
   bool built = false;  // false for a fresh entry: rebuild it before the first draw
 
   void Clear() {
     vertices.clear();
     built = true;
     count = 0;
-    ++revision;
+    revision = NextRevision();
   }
   void Append(const RenderVertex& v) {
     vertices.push_back(v);
@@ -38,7 +45,7 @@ struct RenderList {
   void Touch() {
     built = true;
     count = static_cast<std::int32_t>(vertices.size());
-    ++revision;
+    revision = NextRevision();
   }
 };
 

@@ -13,6 +13,7 @@
 #include "app/PointerState.h"
 #include "model/Flag.h"
 #include "model/Material.h"
+#include "render/FaceEdges.h"
 #include "render/RenderList.h"
 
 namespace kel {
@@ -27,6 +28,10 @@ struct RenderScene {
   std::vector<RenderList> renderLists = std::vector<RenderList>(1);  // per group 0..groupCount
   Flag listsHoldFaces = kClear;  // -1 filled triangles, 0 wire-frame lines
   RenderList edgeList;           // three segments per live triangle
+  // The face lists drawn in the last frame, and the segments of edgeList that were drawn as
+  // lines over them because the faces did not paint them whole (render/FaceEdges.h).
+  std::vector<RenderList*> drawnFaceLists;
+  FaceEdgeLines faceEdgeLines;
   std::vector<std::int32_t> drawOrder = std::vector<std::int32_t>(1);  // groups, far first
   std::vector<double> groupDistance = std::vector<double>(1);
   std::array<std::int16_t, 4> viewKey{};  // x sign, y sign, z sign, primary axis code

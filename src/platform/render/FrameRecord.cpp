@@ -92,6 +92,14 @@ void FrameRecord::Draw(RenderList& list, Primitive primitive) {
   }
 }
 
+bool FrameRecord::PaintFaceEdges(const Material* material) {
+  if (!paintsFaceEdges_) return false;
+  Call& c = Next(Kind::FaceEdges);
+  c.value = material != nullptr;
+  c.material = material ? *material : Material{};
+  return true;
+}
+
 void FrameRecord::DrawMeshSubset(int mesh, int subset) {
   Call& c = Next(Kind::Mesh);
   c.value = static_cast<std::uint32_t>(mesh);
@@ -126,6 +134,8 @@ bool FrameRecord::SameCall(const Call& a, const Call& b) const {
         return true;
       return a.count <= kCompareLimit && a.contents != 0 && a.contents == b.contents;
     }
+    case Kind::FaceEdges:
+      return a.value == b.value && SameBytes(a.material, b.material);
     case Kind::Mesh:
       return a.value == b.value && a.count == b.count;
     case Kind::Text:
@@ -168,6 +178,9 @@ void FrameRecord::Replay(DrawSink& sink, int& step) {
       case Kind::Draw:
         sink.Draw(*c.list, static_cast<Primitive>(c.value));
         c.buffer = c.list->buffer;  // as uploaded now
+        break;
+      case Kind::FaceEdges:
+        sink.PaintFaceEdges(c.value ? &c.material : nullptr);
         break;
       case Kind::Mesh:
         sink.DrawMeshSubset(static_cast<int>(c.value), c.count);

@@ -36,6 +36,9 @@ class FrameRecord final : public DrawSink {
   void SetMaterial(const Material& material) override;
   void SetTexture(const std::shared_ptr<TextureHandle>& texture) override;
   void Draw(RenderList& list, Primitive primitive) override;
+  // Recorded for a device that paints face edges (SetPaintsFaceEdges), declined otherwise.
+  bool PaintFaceEdges(const Material* material) override;
+  void SetPaintsFaceEdges(bool paints) { paintsFaceEdges_ = paints; }
   void DrawMeshSubset(int mesh, int subset) override;
   void DrawText(const std::string& text, const ScreenRect& rect, std::uint32_t argb) override;
 
@@ -56,12 +59,12 @@ class FrameRecord final : public DrawSink {
   static constexpr std::int32_t kCompareLimit = 8192;
 
  private:
-  enum class Kind : std::uint8_t { BeginScene, Camera, World, Material, Texture, Draw, Mesh, Text };
+  enum class Kind : std::uint8_t { BeginScene, Camera, World, Material, Texture, Draw, FaceEdges, Mesh, Text };
 
   struct Call {
     Kind kind = Kind::BeginScene;
     int step = 0;
-    std::uint32_t value = 0;  // clear colour, text colour, primitive, mesh
+    std::uint32_t value = 0;  // clear colour, text colour, primitive, mesh, face edges on
     std::int32_t count = 0;   // subset; vertices of a list
     Matrix4 matrix{};         // view or world
     Matrix4 projection{};
@@ -84,6 +87,7 @@ class FrameRecord final : public DrawSink {
   std::vector<Call> calls_;  // the first used_ are this frame's; the rest keep their storage
   std::size_t used_ = 0;
   bool valid_ = false;
+  bool paintsFaceEdges_ = true;
 };
 
 }  // namespace kel

@@ -83,8 +83,11 @@ bool GlDevice::Create(QSurface* surface, std::string& error) {
     return false;
   }
   initializeOpenGLFunctions();
-  if (!MakeProgram(programs_[0], kSceneFragmentShader, error)) return false;
-  if (!MakeProgram(programs_[1], kSceneTexturedFragmentShader, error)) return false;
+  if (!MakeProgram(programs_[0], kSceneVertexShader, kSceneFragmentShader, error)) return false;
+  if (!MakeProgram(programs_[1], kSceneVertexShader, kSceneTexturedFragmentShader, error)) return false;
+  if (!MakeProgram(programs_[2], kSceneEdgesVertexShader, kSceneEdgesFragmentShader, error)) return false;
+  if (!MakeProgram(programs_[3], kSceneEdgesVertexShader, kSceneEdgesTexturedFragmentShader, error))
+    return false;
   textProgram_ = Compile(kTextVertexShader, kTextFragmentShader, error);
   if (!textProgram_) return false;
   textMask_ = glGetUniformLocation(textProgram_, "uMask");
@@ -123,14 +126,17 @@ bool GlDevice::MakeCurrent() {
   return context_->makeCurrent(surface_);
 }
 
-bool GlDevice::MakeProgram(SceneProgram& p, const char* fragment, std::string& error) {
-  p.id = Compile(kSceneVertexShader, fragment, error);
+bool GlDevice::MakeProgram(SceneProgram& p, const char* vertex, const char* fragment, std::string& error) {
+  p.id = Compile(vertex, fragment, error);
   if (!p.id) return false;
   p.wvp = glGetUniformLocation(p.id, "uWorldViewProjection");
   p.toLight = glGetUniformLocation(p.id, "uToLightInObject");
   p.base = glGetUniformLocation(p.id, "uBase");
   p.diffuseLight = glGetUniformLocation(p.id, "uDiffuseLight");
   p.alpha = glGetUniformLocation(p.id, "uAlpha");
+  p.edgeBase = glGetUniformLocation(p.id, "uEdgeBase");
+  p.edgeDiffuseLight = glGetUniformLocation(p.id, "uEdgeDiffuseLight");
+  p.edgeAlpha = glGetUniformLocation(p.id, "uEdgeAlpha");
   glUseProgram(p.id);
   const GLint sampler = glGetUniformLocation(p.id, "uTexture");
   if (sampler >= 0) glUniform1i(sampler, 0);
@@ -250,6 +256,13 @@ void GlDevice::BeginScene(std::uint32_t clearArgb) {
   glEnable(GL_DEPTH_TEST);
   glEnable(GL_CULL_FACE);
   glDisable(GL_BLEND);
+  faceEdges_ = false;
+  if (pushBackFaces_) {
+    glEnable(GL_POLYGON_OFFSET_FILL);
+    glPolygonOffset(1, 1);
+  } else {
+    glDisable(GL_POLYGON_OFFSET_FILL);
+  }
   SetTexture(nullptr);
 }
 
@@ -272,8 +285,22 @@ void GlDevice::SetTexture(const std::shared_ptr<TextureHandle>& texture) {
   textured_ = t != nullptr;
 }
 
-void GlDevice::Prepare() {
-  SceneProgram& p = programs_[textured_ ? 1 : 0];
+bool GlDevice::PaintFaceEdges(const Material* material) {
+  if (!facesPaintEdges_) return false;
+  faceEdges_ = material != nullptr;
+  if (material) {
+    edgeMaterial_ = *material;
+    for (auto& p : programs_) p.stale |= kStaleEdge;
+    // The back of a triangle shows its edges, as the lines over it did.
+    glDisable(GL_CULL_FACE);
+  } else {
+    glEnable(GL_CULL_FACE);
+  }
+  return true;
+}
+
+void GlDevice::Prepare(bool triangles) {
+  SceneProgram& p = programs_[(textured_ ? 1 : 0) + (faceEdges_ && triangles ? 2 : 0)];
   if (bound_ != p.id) {
     glUseProgram(p.id);
     bound_ = p.id;
@@ -297,6 +324,14 @@ void GlDevice::Prepare() {
     glUniform3f(p.diffuseLight, m.diffuse.r * lightDiffuse_.r, m.diffuse.g * lightDiffuse_.g, m.diffuse.b * lightDiffuse_.b);
     glUniform1f(p.alpha, std::clamp(m.diffuse.a, 0.f, 1.f));
   }
+  if ((p.stale & (kStaleEdge | kStaleLight)) && p.edgeBase >= 0) {
+    const Material& m = edgeMaterial_;
+    glUniform3f(p.edgeBase, m.emissive.r + m.ambient.r * kGlobalAmbient[0],
+                m.emissive.g + m.ambient.g * kGlobalAmbient[1], m.emissive.b + m.ambient.b * kGlobalAmbient[2]);
+    glUniform3f(p.edgeDiffuseLight, m.diffuse.r * lightDiffuse_.r, m.diffuse.g * lightDiffuse_.g,
+                m.diffuse.b * lightDiffuse_.b);
+    glUniform1f(p.edgeAlpha, std::clamp(m.diffuse.a, 0.f, 1.f));
+  }
   p.stale = 0;
 }
 
@@ -316,7 +351,7 @@ GlBuffer* GlDevice::BufferOf(RenderList& list) {
     glVertexAttribPointer(1, 3, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<void*>(12));
     glEnableVertexAttribArray(2);
     glVertexAttribPointer(2, 2, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<void*>(24));
-    fresh->revision = list.revision + 1;  // forces the first upload
+    fresh->revision = ~std::uint64_t{0};  // no list's revision: forces the first upload
     b = fresh.get();
     list.buffer = std::move(fresh);
   }
@@ -349,7 +384,7 @@ void GlDevice::Draw(RenderList& list, Primitive primitive) {
   const std::int32_t n = std::min<std::int32_t>(list.count, static_cast<std::int32_t>(list.vertices.size()));
   const std::int32_t drawn = n - n % per;
   if (drawn <= 0) return;
-  Prepare();
+  Prepare(primitive == Primitive::Triangles);
   Upload(list);
   glDrawArrays(primitive == Primitive::Triangles ? GL_TRIANGLES : GL_LINES, 0, drawn);
 }

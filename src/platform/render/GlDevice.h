@@ -57,6 +57,13 @@ class GlDevice final : public DrawSink, protected QOpenGLExtraFunctions {
   void SetMaterial(const Material& material) override;
   void SetTexture(const std::shared_ptr<TextureHandle>& texture) override;
   void Draw(RenderList& list, Primitive primitive) override;
+  bool PaintFaceEdges(const Material* material) override;
+  // Cleared: PaintFaceEdges declines, and the edges are drawn as lines only; pushBack: the
+  // triangles are then drawn a depth step further back, so that lines over them always show.
+  void SetFacesPaintEdges(bool paint, bool pushBack) {
+    facesPaintEdges_ = paint;
+    pushBackFaces_ = !paint && pushBack;
+  }
   void DrawMeshSubset(int mesh, int subset) override;
   void DrawText(const std::string& text, const ScreenRect& rect, std::uint32_t argb) override;
 
@@ -70,8 +77,9 @@ class GlDevice final : public DrawSink, protected QOpenGLExtraFunctions {
  private:
   void Upload(RenderList& list);
   GlBuffer* BufferOf(RenderList& list);
-  // Binds the scene program for the current texture and sends what changed since it was used.
-  void Prepare();
+  // Binds the scene program for the current texture (and, for triangles, the face edges) and
+  // sends what changed since it was used.
+  void Prepare(bool triangles);
   void DeleteBuried();
   GLuint Compile(const char* vertex, const char* fragment, std::string& error);
   bool MakeTexture(GlTexture& t, const QImage& image);
@@ -80,15 +88,21 @@ class GlDevice final : public DrawSink, protected QOpenGLExtraFunctions {
   QSurface* surface_ = nullptr;
   std::shared_ptr<GlGraveyard> graveyard_ = std::make_shared<GlGraveyard>();
 
-  enum : unsigned { kStaleWorld = 1, kStaleMaterial = 2, kStaleLight = 4, kStaleAll = 7 };
+  enum : unsigned { kStaleWorld = 1, kStaleMaterial = 2, kStaleLight = 4, kStaleEdge = 8, kStaleAll = 15 };
   struct SceneProgram {
     GLuint id = 0;
     GLint wvp = -1, toLight = -1, base = -1, diffuseLight = -1, alpha = -1;
+    GLint edgeBase = -1, edgeDiffuseLight = -1, edgeAlpha = -1;  // programs that paint edges
     unsigned stale = kStaleAll;
   };
-  bool MakeProgram(SceneProgram& p, const char* fragment, std::string& error);
-  std::array<SceneProgram, 2> programs_;  // without and with a texture
+  bool MakeProgram(SceneProgram& p, const char* vertex, const char* fragment, std::string& error);
+  // Without and with a texture; the same two painting the edges of their triangles.
+  std::array<SceneProgram, 4> programs_;
   bool textured_ = false;
+  bool faceEdges_ = false;
+  bool facesPaintEdges_ = true;
+  bool pushBackFaces_ = false;
+  Material edgeMaterial_;
   GLuint bound_ = 0;  // the program in use
   GLuint textProgram_ = 0;
   GLint textMask_ = -1, textColour_ = -1;

@@ -325,4 +325,13 @@ void Renderer::SetPresentEnabled(bool enabled) { state_->presentEnabled = enable
 
 void Renderer::ForgetShownFrame() { state_->shown.Clear(); }
 
+void Renderer::SetEdgeDrawing(EdgeDrawing drawing) {
+  State& s = *state_;
+  const bool paint = drawing == EdgeDrawing::PaintedByFaces;
+  s.device.SetFacesPaintEdges(paint, drawing == EdgeDrawing::LinesOverPushedBackFaces);
+  s.shown.SetPaintsFaceEdges(paint);
+  s.composed.SetPaintsFaceEdges(paint);
+  s.shown.Clear();
+}
+
 }  // namespace kel

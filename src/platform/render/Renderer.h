@@ -120,6 +120,12 @@ class Renderer {
   // The next frame is drawn even when it would look the same as the last one (the benchmark
   // measures drawing an unchanged picture this way).
   void ForgetShownFrame();
+  // How the edges over the faces are drawn: painted by the faces, with lines where they do not
+  // paint them whole (the default); the whole edge list as lines; or as lines over faces pushed
+  // back by a depth step, so that no line loses pixels to the face it lies on (for the tests
+  // that compare the forms).
+  enum class EdgeDrawing { PaintedByFaces, Lines, LinesOverPushedBackFaces };
+  void SetEdgeDrawing(EdgeDrawing drawing);
 
  private:
   struct State;

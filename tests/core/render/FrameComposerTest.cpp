@@ -49,6 +49,12 @@ class RecordingSink : public DrawSink {
     calls.back().primitive = p;
     calls.back().count = list.count;
   }
+  bool PaintFaceEdges(const Material* m) override {
+    if (!paintsEdges) return false;
+    calls.push_back(Now(m ? "edges painted" : "edges no longer painted"));
+    if (m) calls.back().material = *m;
+    return true;
+  }
   void DrawMeshSubset(int mesh, int subset) override {
     calls.push_back(Now("mesh"));
     calls.back().mesh = mesh;
@@ -69,6 +75,7 @@ class RecordingSink : public DrawSink {
   std::vector<Call> calls;
   std::uint32_t clear = 0;
   const RenderList* failOn = nullptr;
+  bool paintsEdges = false;
 
  private:
   Call Now(const char* what) const {
@@ -148,6 +155,43 @@ TEST_F(Frame, WireFrameIgnoresTheDrawOrderAndLeavesTheEdgesOut) {
   ASSERT_EQ(edges.size(), 1u);
   EXPECT_EQ(edges[0]->material, M(13));
   EXPECT_EQ(edges[0]->count, 18);
+}
+
+TEST_F(Frame, FacesThatPaintTheirEdgesLeaveToTheLinesWhatTheyDoNotCover) {
+  // A second triangle in group 0 shares the edge (1, 0, 0)-(0, 1, 0) with the first; group 2 is
+  // hidden. Eleven segments, one of them between two drawn faces.
+  AddHandTriangle(app.picture, 0, {{{1, 0, 0}, {1, 1, 0}, {0, 1, 0}}});
+  app.picture.groups[2].visible = kClear;
+  app.picture.sceneDirty = kSet;
+  app.camera.eye = {0.5f, 0.5f, -5};
+  app.view.showEdges = kSet;
+  sink.paintsEdges = true;
+  Compose();
+  const auto at = [&](const char* what) {
+    for (std::size_t i = 0; i < sink.calls.size(); ++i)
+      if (sink.calls[i].what == std::string(what)) return static_cast<int>(i);
+    return -1;
+  };
+  const int on = at("edges painted"), off = at("edges no longer painted");
+  ASSERT_GE(on, 0);
+  EXPECT_EQ(sink.calls[static_cast<std::size_t>(on)].material, M(13));
+  const auto first = sink.Draws(&app.scene.renderLists[0]), second = sink.Draws(&app.scene.renderLists[1]);
+  ASSERT_EQ(first.size(), 1u);
+  ASSERT_EQ(second.size(), 1u);
+  EXPECT_LT(on, first[0] - sink.calls.data());
+  EXPECT_GT(off, second[0] - sink.calls.data());
+  EXPECT_EQ(app.scene.edgeList.count, 22);
+  EXPECT_TRUE(sink.Draws(&app.scene.edgeList).empty());
+  const auto lines = sink.Draws(&app.scene.faceEdgeLines.lines);
+  ASSERT_EQ(lines.size(), 1u);
+  EXPECT_EQ(lines[0]->count, 20);
+  EXPECT_EQ(lines[0]->material, M(13));
+  EXPECT_EQ(lines[0]->primitive, Primitive::Lines);
+
+  app.view.showEdges = kClear;
+  Compose();
+  EXPECT_EQ(at("edges painted"), -1);
+  EXPECT_TRUE(sink.Draws(&app.scene.faceEdgeLines.lines).empty());
 }
 
 TEST_F(Frame, GroupTextureOnlyWhenNamedLoadedAndShown) {

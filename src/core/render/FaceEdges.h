@@ -1,0 +1,46 @@
+#pragma once
+
+// The edge display over drawn faces. A triangle drawn "with its edges" paints the pixels that lie
+// within half a pixel of one of its edges, measured across the edge along the axis a line one
+// pixel wide is measured in, in the edge colour. Where the drawn surface lies on both sides of an
+// edge on screen, the two sides together paint the pixels the line over that edge would cover;
+// where it lies on one side only (the rim of a surface, an outline against the back, a segment of
+// triangles that are not drawn) half of them would be missing, so such a segment is still drawn
+// as a line, over the faces as before. These are the segments of the edge list that FaceEdgeLines
+// keeps, in the edge list's order.
+
+#include <cstdint>
+#include <vector>
+
+#include "model/Geometry.h"
+#include "render/RenderList.h"
+
+namespace kel {
+
+struct FaceEdgeLines {
+  RenderList lines;  // the segments of the edge list to draw as lines
+
+  // What lines was made from: the edge list and face lists by revision, and the eye.
+  const RenderList* edges = nullptr;
+  std::uint64_t edgesRevision = 0;
+  std::vector<std::pair<const RenderList*, std::uint64_t>> faces;
+  Vec3f eye{};
+  bool valid = false;
+  // Where a drawn triangle borders a segment of the edge list: the segment and the triangle's
+  // third corner, which tells on which side of the segment the triangle lies on screen.
+  struct Border {
+    std::uint32_t segment;
+    float x, y, z;
+  };
+  std::vector<Border> borders;
+  std::vector<std::uint8_t> sides;  // per segment: bit 0 a triangle on one side, bit 1 the other
+};
+
+// Brings out.lines up to date for the edge list, the triangle lists drawn with their edges and
+// the eye of the frame (the world being the identity). The borders are found again only when a
+// list changed; the sides are worked out again when the eye moved as well. out.lines is touched
+// only when its segments changed. Lists of triangles are read in whole triangles.
+void UpdateFaceEdgeLines(const RenderList& edges, const std::vector<RenderList*>& faces,
+                         const Vec3f& eye, FaceEdgeLines& out);
+
+}  // namespace kel
