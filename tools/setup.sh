@@ -8,7 +8,7 @@ packages=(
   clang-14 libclang-rt-14-dev
   libgtest-dev libgmock-dev libbenchmark-dev
   qt6-base-dev qt6-image-formats-plugins libqt6opengl6-dev
-  libgl-dev libgl1-mesa-dri libegl1
+  libgl-dev libgl1-mesa-dri libegl1 libfontconfig-dev
   libsdl2-dev libassimp-dev libglm-dev
   xvfb xauth fonts-liberation2
   libxtst-dev libxcb1-dev openbox x11-utils

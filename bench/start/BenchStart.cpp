@@ -24,6 +24,7 @@
 
 #include "BenchTimings.h"
 #include "Main.h"
+#include "StartAhead.h"
 #include "TempFolder.h"
 
 extern char** environ;
@@ -48,7 +49,9 @@ int RunEditor(int argc, char** argv, const char* folder, bool phases) {
   // As the program's main does.
   setenv("LP_NUM_THREADS", "2", 0);
   const auto t0 = Clock::now();
+  StartAhead ahead;
   QApplication application(argc, argv);
+  ahead.Finish();
   MainHooks hooks;
   hooks.messageBox = [](const MessageBoxRequest&) { return MessageBoxAnswer::kOk; };
   hooks.trace = [phases, t0](std::string_view step) {

@@ -2,7 +2,10 @@
 
 #include <QImage>
 
+#include <cmath>
 #include <fstream>
+#include <set>
+#include <vector>
 
 #include "DdsImage.h"
 #include "TempFolder.h"
@@ -85,6 +88,42 @@ TEST(ViewResources, SampleTexturesInEveryFormat) {
     DdsImage dds;
     std::string error;
     EXPECT_TRUE(ParseDds(bytes, dds, error)) << name << ": " << error;
+  }
+}
+
+// The start reads the two pictures on a worker thread and makes their smaller levels there: a
+// frame with coordinate digits and guide grids with their scale labels looks the same as with
+// the pictures loaded in place, close by and far away, where the smaller levels are drawn.
+TEST(ViewResources, PicturesReadAheadDrawAsPicturesLoadedInPlace) {
+  const auto frame = [](bool ahead, double d) {
+    AppState app;
+    app.programFolder = KELVARI_PROGRAM_DIR;
+    Renderer renderer;
+    renderer.UseOffscreenTarget(160, 160);
+    renderer.SetPresentEnabled(false);
+    if (ahead) renderer.PreloadFiles(app);
+    std::vector<std::uint32_t> pixels(160 * 160);
+    if (!renderer.InitDevice(app) || !renderer.LoadPointerMeshes(app) || !renderer.LoadTileMesh(app))
+      return pixels;
+    renderer.LoadOptionalTextures(app);
+    renderer.BuildScene(app);
+    app.view.showCoordinates = kSet;
+    app.view.guideLines = kSet;
+    app.view.rasterOn = kClear;
+    const float h = static_cast<float>(d / std::sqrt(2.0));
+    app.pointer.position = {0.3, 0, 0.3};
+    app.pointer.renderPosition = {0.3f, 0, 0.3f};
+    app.camera.eye = {0.3f, h, 0.3f - h};
+    app.camera.eyeExact = {0.3, h, 0.3 - h};
+    app.shell.pointerDistance = d;
+    if (renderer.DrawFrame(app).ok()) renderer.ReadPixels(pixels.data());
+    renderer.Release();
+    return pixels;
+  };
+  for (const double d : {1.5, 12.0, 60.0, 400.0}) {
+    const std::vector<std::uint32_t> inPlace = frame(false, d);
+    ASSERT_GT(std::set<std::uint32_t>(inPlace.begin(), inPlace.end()).size(), 8u) << d;
+    EXPECT_TRUE(frame(true, d) == inPlace) << "distance " << d;
   }
 }
 

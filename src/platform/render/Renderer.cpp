@@ -15,7 +15,7 @@
 #include "FrameRecord.h"
 #include "GlDevice.h"
 #include "GlView.h"
-#include "TextureDecode.h"
+#include "Mipmaps.h"
 #include "TextureDecode.h"
 #include "XMeshFile.h"
 #include "app/AppState.h"
@@ -46,14 +46,25 @@ struct StartFiles {
   std::shared_ptr<DecodedTexture> digits, raster;
 };
 
+// The smaller levels made here too, as the upload would make them, so that the GL thread only
+// uploads.
+std::shared_ptr<DecodedTexture> WithMipLevels(std::shared_ptr<DecodedTexture> t) {
+  if (!t || t->isDds || t->rgba.isNull() || !t->mips.empty()) return t;
+  for (const MipLevel& level : MakeMipLevels(t->rgba.constBits(), t->rgba.width(), t->rgba.height()))
+    t->mips.push_back(QImage(level.rgba.data(), level.width, level.height, level.width * 4,
+                             QImage::Format_RGBA8888)
+                          .copy());
+  return t;
+}
+
 StartFiles ReadStartFiles(const std::filesystem::path& resources) {
   StartFiles f;
   std::string error;
   for (std::size_t i = 0; i < 4; ++i)
     f.pointersRead[i] = ReadXMesh(resources / kPointerMeshes[i], f.pointers[i], error);
   f.tileRead = ReadXMesh(resources / "VexoTexMesh.X", f.tile, error);
-  f.digits = DecodeTextureFile(resources / "Digits.jpg");
-  f.raster = DecodeTextureFile(resources / "RasterSeite.jpg");
+  f.digits = WithMipLevels(DecodeTextureFile(resources / "Digits.jpg"));
+  f.raster = WithMipLevels(DecodeTextureFile(resources / "RasterSeite.jpg"));
   return f;
 }
 
