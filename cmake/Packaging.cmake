@@ -1,7 +1,7 @@
 # The Debian package (make paket): the program folder under /opt/kelvari with its "Reserven",
 # "Daten" and "Textures", the launcher that runs each program in the user's own program folder,
 # vx3 and kelvari on the PATH, desktop entries and icons. The dependencies are derived from the
-# libraries the programs link (dpkg-shlibdeps).
+# libraries the programs link (dpkg-shlibdeps), and SDL, which the editor loads itself.
 
 set(KELVARI_VERSION 1.0.0)
 set(_pkg opt/kelvari)
@@ -61,6 +61,9 @@ set(CPACK_DEBIAN_PACKAGE_DESCRIPTION
  and the command-line tool vx3 (information, export, import).")
 set(CPACK_DEBIAN_PACKAGE_SECTION graphics)
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
+# The editor loads SDL when it sets up the gamepad instead of linking it, so dpkg-shlibdeps
+# does not see it.
+set(CPACK_DEBIAN_PACKAGE_DEPENDS "libsdl2-2.0-0 (>= 2.0.14)")
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 set(CPACK_STRIP_FILES ON)
 include(CPack)

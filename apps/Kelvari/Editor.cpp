@@ -124,6 +124,15 @@ void Editor::YieldToWindows() {
   QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 }
 
+void Editor::YieldUntilShown() {
+  for (int i = 0; i < 500 && !(main_->isVisible() && main_->windowHandle() &&
+                               main_->windowHandle()->isExposed());
+       ++i) {
+    YieldToWindows();
+    QThread::msleep(2);
+  }
+}
+
 Flag Editor::Initialisieren() {
   Trace("Initialisieren 1");
   if (!ResourceFolderPresent(app_)) return Fail(kNoResources);
@@ -151,14 +160,10 @@ Flag Editor::Initialisieren() {
   NewPicture(app_);
   app_.cursor.changed = kClear;  // the vertex list has nothing to follow yet
 
+  // Step 12 yields until the main window is on screen. The window system puts it there while
+  // steps 13 to 18 make and load the 3D objects, which need the view's window but not its
+  // picture on screen; so the yield waits after them, before the first frame.
   Trace("Initialisieren 12");
-  for (int i = 0; i < 500 && !(main_->isVisible() && main_->windowHandle() &&
-                               main_->windowHandle()->isExposed());
-       ++i) {
-    YieldToWindows();
-    QThread::msleep(2);
-  }
-
   destroyWatch_->Watch(static_cast<unsigned long>(main_->winId()));
 
   Trace("Initialisieren 13");
@@ -175,6 +180,7 @@ Flag Editor::Initialisieren() {
   renderer_->LoadOptionalTextures(app_);
   Trace("Initialisieren 18");
   renderer_->BuildScene(app_);
+  YieldUntilShown();
 
   Trace("Initialisieren 19");  // the gamepad is searched for right after the first frame
   main_->FocusView();

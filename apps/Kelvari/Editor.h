@@ -52,6 +52,7 @@ class Editor {
   void WatchMenuButtonWhileMinimised();
   bool DrawFrame();
   void YieldToWindows();
+  void YieldUntilShown();
 
   AppState app_;
   MainHooks hooks_;

@@ -1,6 +1,6 @@
 #include "Gamepad.h"
 
-#include <SDL.h>
+#include "SdlJoystickApi.h"
 
 #include "app/AppState.h"
 
@@ -8,9 +8,9 @@ namespace kel {
 
 namespace {
 
-std::string GuidText(SDL_JoystickGUID guid) {
+std::string GuidText(const SdlJoystickApi& sdl, SDL_JoystickGUID guid) {
   char text[64];
-  SDL_JoystickGetGUIDString(guid, text, sizeof text);
+  sdl.JoystickGetGUIDString(guid, text, sizeof text);
   return text;
 }
 
@@ -50,35 +50,37 @@ bool Gamepad::Qualifies(int axes, int buttons, int hats) {
 
 Gamepad::Gamepad() {
   // The device is read in the background as well, while another program has the focus.
-  SDL_SetHint(SDL_HINT_JOYSTICK_ALLOW_BACKGROUND_EVENTS, "1");
-  sdlReady_ = SDL_InitSubSystem(SDL_INIT_JOYSTICK | SDL_INIT_GAMECONTROLLER) == 0;
+  sdl_ = SdlJoystick();
+  if (!sdl_) return;
+  sdl_->SetHint(SDL_HINT_JOYSTICK_ALLOW_BACKGROUND_EVENTS, "1");
+  sdlReady_ = sdl_->InitSubSystem(SDL_INIT_JOYSTICK | SDL_INIT_GAMECONTROLLER) == 0;
   if (sdlReady_) {
     // The state is polled once per pass; no event queue fills up meanwhile.
-    SDL_JoystickEventState(SDL_IGNORE);
-    SDL_GameControllerEventState(SDL_IGNORE);
+    sdl_->JoystickEventState(SDL_IGNORE);
+    sdl_->GameControllerEventState(SDL_IGNORE);
     // Only the arrival and departure of devices are queued.
-    SDL_EventState(SDL_JOYDEVICEADDED, SDL_ENABLE);
-    SDL_EventState(SDL_JOYDEVICEREMOVED, SDL_ENABLE);
+    sdl_->EventState(SDL_JOYDEVICEADDED, SDL_ENABLE);
+    sdl_->EventState(SDL_JOYDEVICEREMOVED, SDL_ENABLE);
   }
 }
 
 Gamepad::~Gamepad() {
   Release();
-  if (sdlReady_) SDL_QuitSubSystem(SDL_INIT_JOYSTICK | SDL_INIT_GAMECONTROLLER);
+  if (sdlReady_) sdl_->QuitSubSystem(SDL_INIT_JOYSTICK | SDL_INIT_GAMECONTROLLER);
 }
 
 bool Gamepad::Open(int index) {
-  SDL_Joystick* j = SDL_JoystickOpen(index);
+  SDL_Joystick* j = sdl_->JoystickOpen(index);
   if (!j) return false;
-  if (!Qualifies(SDL_JoystickNumAxes(j), SDL_JoystickNumButtons(j), SDL_JoystickNumHats(j))) {
-    SDL_JoystickClose(j);
+  if (!Qualifies(sdl_->JoystickNumAxes(j), sdl_->JoystickNumButtons(j), sdl_->JoystickNumHats(j))) {
+    sdl_->JoystickClose(j);
     return false;
   }
   joystick_ = j;
-  controller_ = SDL_IsGameController(index) ? SDL_GameControllerOpen(index) : nullptr;
-  const char* name = SDL_JoystickName(j);
+  controller_ = sdl_->IsGameController(index) ? sdl_->GameControllerOpen(index) : nullptr;
+  const char* name = sdl_->JoystickName(j);
   name_ = name ? name : "Gamepad";
-  guid_ = GuidText(SDL_JoystickGetGUID(j));
+  guid_ = GuidText(*sdl_, sdl_->JoystickGetGUID(j));
   lost_ = false;
   return true;
 }
@@ -86,8 +88,8 @@ bool Gamepad::Open(int index) {
 bool Gamepad::Find(AppState& app) {
   app.shell.gamepadActive = kClear;
   if (!sdlReady_) return false;
-  SDL_JoystickUpdate();
-  const int count = SDL_NumJoysticks();
+  sdl_->JoystickUpdate();
+  const int count = sdl_->NumJoysticks();
   for (int i = 0; i < count; ++i) {
     if (!Open(i)) continue;
     SetStatus(app, name_ + " verfügbar");
@@ -99,17 +101,17 @@ bool Gamepad::Find(AppState& app) {
 
 bool Gamepad::Acquire() {
   if (!sdlReady_) return false;
-  if (joystick_ && SDL_JoystickGetAttached(joystick_)) {
+  if (joystick_ && sdl_->JoystickGetAttached(joystick_)) {
     lost_ = false;
     return true;
   }
-  if (controller_) SDL_GameControllerClose(controller_);
-  if (joystick_) SDL_JoystickClose(joystick_);
+  if (controller_) sdl_->GameControllerClose(controller_);
+  if (joystick_) sdl_->JoystickClose(joystick_);
   controller_ = nullptr;
   joystick_ = nullptr;
-  SDL_JoystickUpdate();
-  for (int i = 0; i < SDL_NumJoysticks(); ++i) {
-    if (GuidText(SDL_JoystickGetDeviceGUID(i)) != guid_) continue;
+  sdl_->JoystickUpdate();
+  for (int i = 0; i < sdl_->NumJoysticks(); ++i) {
+    if (GuidText(*sdl_, sdl_->JoystickGetDeviceGUID(i)) != guid_) continue;
     if (Open(i)) return true;
   }
   return false;
@@ -117,42 +119,42 @@ bool Gamepad::Acquire() {
 
 Gamepad::Read Gamepad::Poll(JoyState& s) {
   if (!joystick_) return Read::kNoDevice;
-  SDL_JoystickUpdate();
-  if (!SDL_JoystickGetAttached(joystick_)) {
+  sdl_->JoystickUpdate();
+  if (!sdl_->JoystickGetAttached(joystick_)) {
     lost_ = true;
     return Read::kLost;
   }
   if (controller_) {
-    s.x = Widen(SDL_GameControllerGetAxis(controller_, SDL_CONTROLLER_AXIS_LEFTX));
-    s.y = Widen(SDL_GameControllerGetAxis(controller_, SDL_CONTROLLER_AXIS_LEFTY));
-    s.z = Widen(SDL_GameControllerGetAxis(controller_, SDL_CONTROLLER_AXIS_RIGHTX));
-    s.rz = Widen(SDL_GameControllerGetAxis(controller_, SDL_CONTROLLER_AXIS_RIGHTY));
+    s.x = Widen(sdl_->GameControllerGetAxis(controller_, SDL_CONTROLLER_AXIS_LEFTX));
+    s.y = Widen(sdl_->GameControllerGetAxis(controller_, SDL_CONTROLLER_AXIS_LEFTY));
+    s.z = Widen(sdl_->GameControllerGetAxis(controller_, SDL_CONTROLLER_AXIS_RIGHTX));
+    s.rz = Widen(sdl_->GameControllerGetAxis(controller_, SDL_CONTROLLER_AXIS_RIGHTY));
   } else {
-    s.x = Widen(SDL_JoystickGetAxis(joystick_, 0));
-    s.y = Widen(SDL_JoystickGetAxis(joystick_, 1));
-    s.z = Widen(SDL_JoystickGetAxis(joystick_, 2));
-    s.rz = Widen(SDL_JoystickGetAxis(joystick_, 3));
+    s.x = Widen(sdl_->JoystickGetAxis(joystick_, 0));
+    s.y = Widen(sdl_->JoystickGetAxis(joystick_, 1));
+    s.z = Widen(sdl_->JoystickGetAxis(joystick_, 2));
+    s.rz = Widen(sdl_->JoystickGetAxis(joystick_, 3));
   }
-  s.pov = {HatToPov(SDL_JoystickGetHat(joystick_, 0)), -1, -1, -1};
-  const int buttons = SDL_JoystickNumButtons(joystick_);
+  s.pov = {HatToPov(sdl_->JoystickGetHat(joystick_, 0)), -1, -1, -1};
+  const int buttons = sdl_->JoystickNumButtons(joystick_);
   for (int b = 0; b < 32; ++b)
-    s.buttons[b] = b < buttons && SDL_JoystickGetButton(joystick_, b) ? 0x80 : 0;
+    s.buttons[b] = b < buttons && sdl_->JoystickGetButton(joystick_, b) ? 0x80 : 0;
   return Read::kOk;
 }
 
 bool Gamepad::DeviceAdded() {
   if (!sdlReady_) return false;
-  SDL_JoystickUpdate();  // looks for devices and queues their events
+  sdl_->JoystickUpdate();  // looks for devices and queues their events
   bool added = false;
   SDL_Event e;
-  while (SDL_PeepEvents(&e, 1, SDL_GETEVENT, SDL_JOYDEVICEADDED, SDL_JOYDEVICEREMOVED) > 0)
+  while (sdl_->PeepEvents(&e, 1, SDL_GETEVENT, SDL_JOYDEVICEADDED, SDL_JOYDEVICEREMOVED) > 0)
     if (e.type == SDL_JOYDEVICEADDED) added = true;
   return added;
 }
 
 void Gamepad::Release() {
-  if (controller_) SDL_GameControllerClose(controller_);
-  if (joystick_) SDL_JoystickClose(joystick_);
+  if (controller_) sdl_->GameControllerClose(controller_);
+  if (joystick_) sdl_->JoystickClose(joystick_);
   controller_ = nullptr;
   joystick_ = nullptr;
 }

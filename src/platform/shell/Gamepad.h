@@ -17,10 +17,11 @@ struct _SDL_GameController;
 namespace kel {
 
 struct AppState;
+struct SdlJoystickApi;
 
 class Gamepad {
  public:
-  Gamepad();  // initialises SDL's joystick and game controller subsystems
+  Gamepad();  // loads SDL and initialises its joystick and game controller subsystems
   ~Gamepad();
   Gamepad(const Gamepad&) = delete;
   Gamepad& operator=(const Gamepad&) = delete;
@@ -56,6 +57,7 @@ class Gamepad {
  private:
   bool Open(int deviceIndex);
 
+  const SdlJoystickApi* sdl_ = nullptr;  // null when SDL cannot be loaded
   bool sdlReady_ = false;
   _SDL_Joystick* joystick_ = nullptr;
   _SDL_GameController* controller_ = nullptr;  // set when SDL knows a mapping for the device
