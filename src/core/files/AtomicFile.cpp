@@ -168,6 +168,10 @@ bool AtomicFile::Open() {
 
 bool AtomicFile::Write(std::span<const std::uint8_t> data) {
   if (!ok()) return false;
+  // Once room was set aside, it stays ahead of the bytes: blocks left to find at the rename
+  // would cost the time the room was to save.
+  if (reserved_ > 0 && written_ + data.size() > reserved_)
+    Reserve((written_ + data.size()) + (written_ + data.size()) / 4);
   const std::uint8_t* p = data.data();
   std::size_t left = data.size();
   while (left > 0) {
@@ -180,8 +184,15 @@ bool AtomicFile::Write(std::span<const std::uint8_t> data) {
     }
     p += n;
     left -= static_cast<std::size_t>(n);
+    written_ += static_cast<std::uint64_t>(n);
   }
   return true;
+}
+
+void AtomicFile::Reserve(std::uint64_t bytes) {
+  if (!ok() || bytes <= reserved_) return;
+  // Only a help: a file system without it simply finds the blocks as the bytes come.
+  if (::fallocate(fd_, FALLOC_FL_KEEP_SIZE, 0, static_cast<off_t>(bytes)) == 0) reserved_ = bytes;
 }
 
 bool AtomicFile::Write(std::string_view bytes) {
@@ -192,7 +203,15 @@ bool AtomicFile::Close() {
   if (!ok()) return false;
   // No flush to the disk before the rename: the rename alone keeps the old file whole when the
   // program is interrupted, and waiting for the disk would double the time of a large save.
-  // The lock stays on the second descriptor until the name is gone.
+  // The lock stays on the second descriptor until the name is gone. Room set aside beyond
+  // the bytes written is given back (a truncation to the same length frees it).
+  if (reserved_ > written_ && ::ftruncate(fd_, static_cast<off_t>(written_)) != 0) {
+    NoteWriteError(errno);
+    ::close(fd_);
+    fd_ = -1;
+    failed_ = true;
+    return false;
+  }
   const bool closed = ::close(fd_) == 0;
   if (!closed) NoteWriteError(errno);
   fd_ = -1;

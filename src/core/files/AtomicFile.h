@@ -33,6 +33,11 @@ class AtomicFile {
   // False, now and for good, when the bytes could not be written.
   bool Write(std::span<const std::uint8_t> data);
   bool Write(std::string_view bytes);
+  // Sets aside room on the disk for about `bytes` before they are written: where the file
+  // system takes it, the blocks are found at once, and the rename over an old file does not
+  // have to find them first. A file that comes out longer gets more room as it grows; one
+  // that comes out shorter gives the rest back when it is closed.
+  void Reserve(std::uint64_t bytes);
   // Closes and renames over the target.
   bool Commit();
   // Opened and every write so far went through.
@@ -54,6 +59,8 @@ class AtomicFile {
   int lockFd_ = -1;  // holds the lock until the temporary name is gone
   bool failed_ = false;
   bool committed_ = false;
+  std::uint64_t written_ = 0;
+  std::uint64_t reserved_ = 0;
 };
 
 bool CommitTogether(AtomicFile& first, AtomicFile& second);

@@ -165,6 +165,35 @@ TEST(AtomicFile, APairGoesIntoPlaceTogetherOrNotAtAll) {
   EXPECT_EQ(Names(dir.path()), (std::vector<std::string>{"haus.mtl", "haus.obj"}));
 }
 
+// Room set aside before the bytes come changes nothing in the file: one that comes out
+// shorter gives the rest back, one that comes out longer gets all its bytes.
+TEST(AtomicFile, RoomSetAsideLeavesTheFileAsWritten) {
+  test::TempFolder dir;
+  const struct {
+    std::uint64_t reserve;
+    std::size_t bytes;
+  } cases[] = {{4 << 20, 10}, {16, 300000}, {300000, 300000}};
+  for (const auto& c : cases) {
+    const auto path = dir.path() / "raum.X";
+    ASSERT_TRUE(WriteFileAtomically(path, Bytes("alt")));
+    std::string text(c.bytes, 'a');
+    for (std::size_t i = 0; i < text.size(); i += 7) text[i] = static_cast<char>('b' + i % 20);
+    {
+      AtomicFile f(path);
+      ASSERT_TRUE(f.Open());
+      f.Reserve(c.reserve);
+      for (std::size_t at = 0; at < text.size(); at += 4096)
+        ASSERT_TRUE(f.Write(std::string_view(text).substr(at, 4096)));
+      ASSERT_TRUE(f.Commit());
+    }
+    EXPECT_EQ(test::FileText(path), text) << c.reserve;
+    struct stat st {};
+    ASSERT_EQ(::stat(path.c_str(), &st), 0);
+    EXPECT_LT(static_cast<std::uint64_t>(st.st_blocks) * 512, c.bytes + (1u << 20)) << c.reserve;
+    EXPECT_EQ(Names(dir.path()), std::vector<std::string>{"raum.X"});
+  }
+}
+
 TEST(AtomicFile, FailedWritesNoteTheirCause) {
   test::TempFolder dir;
   ClearFileProblem();

@@ -15,7 +15,9 @@ std::size_t TextBlocks::Add(std::size_t expectedBytes, Build build) {
   return blocks_.size() - 1;
 }
 
-void TextBlocks::Repeat(std::size_t block) { order_.push_back(block); }
+void TextBlocks::Repeat(std::size_t block) {
+  order_.push_back(block);
+}
 
 void TextBlocks::Run(const std::function<bool(const std::string&)>& take) {
   const std::size_t n = blocks_.size();
@@ -74,6 +76,11 @@ void TextBlocks::Run(const std::function<bool(const std::string&)>& take) {
 
 bool TextBlocks::WriteTo(ReplacingFile& file) {
   bool ok = file.ok();
+  // The file's room is set aside from the expected sizes, with a margin: most lines are a
+  // little longer or shorter than expected.
+  std::uint64_t expected = 0;
+  for (const std::size_t b : order_) expected += blocks_[b].expected;
+  file.file().Reserve(expected + expected / 8);
   Run([&](const std::string& bytes) { return ok = ok && file.Write(bytes); });
   return ok;
 }
