@@ -1,18 +1,54 @@
 #include "XMeshFile.h"
 
+#include <assimp/cimport.h>
 #include <assimp/material.h>
 #include <assimp/postprocess.h>
 #include <assimp/scene.h>
+#include <dlfcn.h>
 
-#include <assimp/Importer.hpp>
+#include <memory>
 
 namespace kel {
 
 namespace {
 
-ColourValue Colour(const aiMaterial* m, const char* key, unsigned type, unsigned index) {
+// Assimp's C interface, taken from the library when the first mesh is read (on the reading
+// thread of the start): linked, the library's relocation alone would add to every start before
+// anything is on screen. A process that has Assimp linked already gets that same library.
+struct AssimpApi {
+  decltype(&aiImportFile) importFile = nullptr;
+  decltype(&aiReleaseImport) releaseImport = nullptr;
+  decltype(&aiGetErrorString) errorString = nullptr;
+  decltype(&aiGetMaterialColor) materialColor = nullptr;
+  decltype(&aiGetMaterialFloatArray) materialFloats = nullptr;
+};
+
+std::unique_ptr<AssimpApi> LoadAssimp() {
+  void* library = dlopen("libassimp.so.5", RTLD_NOW | RTLD_LOCAL);
+  if (!library) return nullptr;
+  auto api = std::make_unique<AssimpApi>();
+  const auto take = [library](auto& function, const char* name) {
+    function = reinterpret_cast<std::remove_reference_t<decltype(function)>>(dlsym(library, name));
+    return function != nullptr;
+  };
+  // The library stays loaded for the rest of the run.
+  if (!take(api->importFile, "aiImportFile") || !take(api->releaseImport, "aiReleaseImport") ||
+      !take(api->errorString, "aiGetErrorString") ||
+      !take(api->materialColor, "aiGetMaterialColor") ||
+      !take(api->materialFloats, "aiGetMaterialFloatArray"))
+    return nullptr;
+  return api;
+}
+
+const AssimpApi* Assimp() {
+  static const std::unique_ptr<AssimpApi> api = LoadAssimp();
+  return api.get();
+}
+
+ColourValue Colour(const AssimpApi& ai, const aiMaterial* m, const char* key, unsigned type,
+                   unsigned index) {
   aiColor4D c(0, 0, 0, 0);
-  if (aiGetMaterialColor(m, key, type, index, &c) != AI_SUCCESS) return {};
+  if (ai.materialColor(m, key, type, index, &c) != AI_SUCCESS) return {};
   return {c.r, c.g, c.b, c.a};
 }
 
@@ -20,23 +56,30 @@ ColourValue Colour(const aiMaterial* m, const char* key, unsigned type, unsigned
 
 bool ReadXMesh(const std::filesystem::path& file, XMeshData& out, std::string& error) {
   out = {};
-  Assimp::Importer importer;
-  // The importer turns .X data right-handed; converting back gives the file's own coordinates,
-  // clockwise front faces and v running down the texture.
-  const aiScene* scene = importer.ReadFile(file.string(), aiProcess_Triangulate | aiProcess_ConvertToLeftHanded);
-  if (scene == nullptr || scene->mRootNode == nullptr) {
-    error = importer.GetErrorString();
+  const AssimpApi* ai = Assimp();
+  if (!ai) {
+    error = "Assimp nicht geladen";
     return false;
   }
+  // The importer turns .X data right-handed; converting back gives the file's own coordinates,
+  // clockwise front faces and v running down the texture.
+  const aiScene* scene =
+      ai->importFile(file.string().c_str(), aiProcess_Triangulate | aiProcess_ConvertToLeftHanded);
+  if (scene == nullptr || scene->mRootNode == nullptr) {
+    error = ai->errorString();
+    if (scene) ai->releaseImport(scene);
+    return false;
+  }
+  const std::unique_ptr<const aiScene, decltype(ai->releaseImport)> release(scene, ai->releaseImport);
   out.materials.resize(scene->mNumMaterials);
   for (unsigned i = 0; i < scene->mNumMaterials; ++i) {
     const aiMaterial* m = scene->mMaterials[i];
     Material& mat = out.materials[i];
-    mat.diffuse = Colour(m, AI_MATKEY_COLOR_DIFFUSE);
-    mat.specular = Colour(m, AI_MATKEY_COLOR_SPECULAR);
-    mat.emissive = Colour(m, AI_MATKEY_COLOR_EMISSIVE);
-    float power = 0;
-    if (aiGetMaterialFloat(m, AI_MATKEY_SHININESS, &power) == AI_SUCCESS) mat.power = power;
+    mat.diffuse = Colour(*ai, m, AI_MATKEY_COLOR_DIFFUSE);
+    mat.specular = Colour(*ai, m, AI_MATKEY_COLOR_SPECULAR);
+    mat.emissive = Colour(*ai, m, AI_MATKEY_COLOR_EMISSIVE);
+    ai_real power = 0;
+    if (ai->materialFloats(m, AI_MATKEY_SHININESS, &power, nullptr) == AI_SUCCESS) mat.power = power;
   }
   out.subsets.resize(scene->mNumMaterials);
   for (unsigned i = 0; i < scene->mNumMeshes; ++i) {

@@ -14,4 +14,7 @@ add_library(kelvari_gl STATIC
   ${CMAKE_CURRENT_LIST_DIR}/XMeshFile.cpp)
 target_include_directories(kelvari_gl PUBLIC ${CMAKE_SOURCE_DIR}/src/platform
                                               ${CMAKE_CURRENT_LIST_DIR})
-target_link_libraries(kelvari_gl PUBLIC kelvari_core Qt6::Gui Qt6::OpenGL Qt6::Concurrent PRIVATE assimp::assimp)
+target_link_libraries(kelvari_gl PUBLIC kelvari_core Qt6::Gui Qt6::OpenGL Qt6::Concurrent PRIVATE ${CMAKE_DL_LIBS})
+# Assimp is loaded when the first mesh is read (XMeshFile.cpp): only its headers are used here.
+target_include_directories(kelvari_gl PRIVATE
+  $<TARGET_PROPERTY:assimp::assimp,INTERFACE_INCLUDE_DIRECTORIES>)
