@@ -177,7 +177,7 @@ Flag Editor::Initialisieren() {
   app_.shell.parkingWorld = kIdentity4;
   app_.shell.parkingWorld[12] = app_.shell.parkingWorld[13] = app_.shell.parkingWorld[14] = -32767;
   Trace("Initialisieren 17");
-  renderer_->LoadOptionalTextures(app_);
+  renderer_->LoadOptionalTextures(app_, Renderer::Textures::kFirstFrame);
   Trace("Initialisieren 18");
   renderer_->BuildScene(app_);
   YieldUntilShown();
@@ -187,12 +187,14 @@ Flag Editor::Initialisieren() {
   return kSet;
 }
 
-// What the first frame does not need runs right after it: the gamepad search (SDL's joystick
-// set-up, which enumerates the devices) and the windows' waiting work. The first pass reads no
+// What the first frame does not need runs right after it: the textures it cannot draw, the
+// gamepad search (SDL's joystick set-up, which enumerates the devices) and the windows' waiting
+// work. The first pass reads no
 // pad (passCode is 9 after start-up), so a pad attached at start is read from the second pass
 // on, as when it is found before the first frame.
 void Editor::FinishStart() {
   startFinished_ = true;
+  renderer_->LoadRemainingTextures(app_);
   Trace("Gamepad suchen");
   gamepad_ = std::make_unique<Gamepad>();
   if (gamepad_->Find(app_)) {

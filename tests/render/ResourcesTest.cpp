@@ -127,6 +127,47 @@ TEST(ViewResources, PicturesReadAheadDrawAsPicturesLoadedInPlace) {
   }
 }
 
+// At start-up the first frame gets the digits only when it shows coordinates and never the
+// scale labels (they show only while the camera button is held); the rest follows right
+// after it. A picture that cannot be read switches the coordinates off at once.
+TEST(ViewResources, TexturesTheFirstFrameCannotDrawFollowIt) {
+  const struct {
+    Flag showCoordinates;
+    bool digitsFile;
+    bool digitsFirst;  // uploaded for the first frame
+    Flag coordinatesAfter;
+  } cases[] = {
+      {kClear, true, false, kClear},
+      {kSet, true, true, kSet},
+      {kSet, false, false, kClear},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.showCoordinates * 10 + c.digitsFile);
+    TempFolder folder;
+    folder.MakeProgramFolders();
+    for (const auto& e : std::filesystem::directory_iterator(kResources))
+      if (c.digitsFile || e.path().filename() != "Digits.jpg")
+        std::filesystem::copy(e.path(), folder.path() / "Reserven" / e.path().filename());
+    AppState app;
+    app.programFolder = folder.path();
+    app.view.showCoordinates = c.showCoordinates;
+    Renderer renderer;
+    renderer.UseOffscreenTarget(64, 64);
+    renderer.SetPresentEnabled(false);
+    renderer.PreloadFiles(app);
+    ASSERT_TRUE(renderer.InitDevice(app));
+    renderer.LoadOptionalTextures(app, Renderer::Textures::kFirstFrame);
+    EXPECT_EQ(app.view.digitsTexture != nullptr, c.digitsFirst);
+    EXPECT_EQ(app.view.rasterTexture, nullptr);
+    EXPECT_EQ(app.view.showCoordinates, c.coordinatesAfter);
+    renderer.LoadRemainingTextures(app);
+    EXPECT_EQ(app.view.digitsTexture != nullptr, c.digitsFile);
+    EXPECT_NE(app.view.rasterTexture, nullptr);
+    EXPECT_EQ(app.view.showCoordinates, c.coordinatesAfter);
+    renderer.Release();
+  }
+}
+
 // Start-up from a copy of the resources with one file taken away.
 class MissingResource : public ::testing::Test {
  protected:

@@ -212,19 +212,36 @@ void Renderer::PreloadFiles(const AppState& app) {
   s.reading = std::async(std::launch::async, ReadStartFiles, ResourceFolder(app));
 }
 
-void Renderer::LoadOptionalTextures(AppState& app) {
+void Renderer::LoadOptionalTextures(AppState& app, Textures which) {
   State& s = *state_;
   StartFiles* ahead = s.StartFilesRead();
-  const auto texture = [&](std::shared_ptr<DecodedTexture>* decoded, const char* file) {
-    if (!ahead) return CreateTexture(ResourceFolder(app) / file);
-    if (!s.ready || !*decoded) return std::shared_ptr<TextureHandle>();
-    auto t = s.device.UploadTexture(**decoded);
-    decoded->reset();
-    return t;
-  };
-  app.view.digitsTexture = texture(ahead ? &ahead->digits : nullptr, "Digits.jpg");
-  if (!app.view.digitsTexture) app.view.showCoordinates = kClear;
-  app.view.rasterTexture = texture(ahead ? &ahead->raster : nullptr, "RasterSeite.jpg");
+  if (!ahead) {
+    app.view.digitsTexture = CreateTexture(ResourceFolder(app) / "Digits.jpg");
+    if (!app.view.digitsTexture) app.view.showCoordinates = kClear;
+    app.view.rasterTexture = CreateTexture(ResourceFolder(app) / "RasterSeite.jpg");
+    return;
+  }
+  // A picture that could not be read gives no texture now or later.
+  if (!ahead->digits) app.view.showCoordinates = kClear;
+  const bool all = which == Textures::kAll;
+  if (all || IsSet(app.view.showCoordinates)) UploadReadAhead(app, ahead->digits, app.view.digitsTexture);
+  if (all) UploadReadAhead(app, ahead->raster, app.view.rasterTexture);
+}
+
+void Renderer::LoadRemainingTextures(AppState& app) {
+  StartFiles* ahead = state_->StartFilesRead();
+  if (!ahead) return;
+  UploadReadAhead(app, ahead->digits, app.view.digitsTexture);
+  UploadReadAhead(app, ahead->raster, app.view.rasterTexture);
+}
+
+void Renderer::UploadReadAhead(AppState& app, std::shared_ptr<DecodedTexture>& decoded,
+                               std::shared_ptr<TextureHandle>& texture) {
+  if (!decoded) return;  // none, or uploaded already
+  State& s = *state_;
+  texture = s.ready ? s.device.UploadTexture(*decoded) : nullptr;
+  decoded.reset();
+  if (!texture && &texture == &app.view.digitsTexture) app.view.showCoordinates = kClear;
 }
 
 void Renderer::BuildScene(AppState& app) { SzeneAufbauen(app.scene); }

@@ -8,6 +8,7 @@
 // Order of use at start-up (each step only after the previous one succeeded):
 //   CreateView -> embed the window -> InitDevice -> LoadPointerMeshes -> LoadTileMesh
 //   -> LoadOptionalTextures -> BuildScene; then DrawFrame once per pass; Release at shutdown.
+// With PreloadFiles first, the files are read beside the windows' creation.
 
 #include <cstdint>
 #include <filesystem>
@@ -20,6 +21,7 @@ namespace kel {
 
 struct AppState;
 struct TextureHandle;
+struct DecodedTexture;
 
 // What one frame reached. step is 0 when the frame was drawn and presented; otherwise it is the
 // step number the frame had reached when it failed (1..20), for the box "So ein Mist!". A
@@ -76,7 +78,13 @@ class Renderer {
 
   // Creates the textures of "Digits.jpg" (failure clears app.view.showCoordinates) and of
   // "RasterSeite.jpg" (failure only leaves the scale labels out). Never fails start-up.
-  void LoadOptionalTextures(AppState& app);
+  // kFirstFrame, with the files read ahead: only what the first frame can draw is uploaded now,
+  // the digits when showCoordinates is set; the scale labels show only while the camera button
+  // is held, which the first pass does not read. LoadRemainingTextures, right after the first
+  // frame, uploads the rest; a picture that could not be read clears showCoordinates at once.
+  enum class Textures { kAll, kFirstFrame };
+  void LoadOptionalTextures(AppState& app, Textures which = Textures::kAll);
+  void LoadRemainingTextures(AppState& app);
 
   // Builds the fixed guide geometry (base quad, five line grids, scale labels).
   void BuildScene(AppState& app);
@@ -128,6 +136,9 @@ class Renderer {
   void SetEdgeDrawing(EdgeDrawing drawing);
 
  private:
+  void UploadReadAhead(AppState& app, std::shared_ptr<DecodedTexture>& decoded,
+                       std::shared_ptr<TextureHandle>& texture);
+
   struct State;
   std::unique_ptr<State> state_;
 };
