@@ -167,7 +167,7 @@ Flag Editor::Initialisieren() {
   destroyWatch_->Watch(static_cast<unsigned long>(main_->winId()));
 
   Trace("Initialisieren 13");
-  if (!renderer_->InitDevice(app_)) return Fail(kNoDevice);
+  if (!renderer_->InitDevice(app_, Renderer::Shaders::kFirstFrame)) return Fail(kNoDevice);
   Trace("Initialisieren 14");
   if (!renderer_->LoadPointerMeshes(app_)) return Fail(kNoMeshes);
   Trace("Initialisieren 15");
@@ -187,13 +187,19 @@ Flag Editor::Initialisieren() {
   return kSet;
 }
 
-// What the first frame does not need runs right after it: the textures it cannot draw, the
-// gamepad search (SDL's joystick set-up, which enumerates the devices) and the windows' waiting
-// work. The first pass reads no
-// pad (passCode is 9 after start-up), so a pad attached at start is read from the second pass
-// on, as when it is found before the first frame.
+// What the first frame does not need runs right after it: the shaders and textures it does not
+// draw with, the gamepad search (SDL's joystick set-up, which enumerates the devices) and the
+// windows' waiting work. The first pass reads no pad (passCode is 9 after start-up), so a pad
+// attached at start is read from the second pass on, as when it is found before the first
+// frame.
 void Editor::FinishStart() {
   startFinished_ = true;
+  // Shaders that do not compile end the program as a failed start does.
+  if (!renderer_->CompileRemainingShaders()) {
+    Fail(kNoDevice);
+    app_.shell.running = kClear;
+    return;
+  }
   renderer_->LoadRemainingTextures(app_);
   Trace("Gamepad suchen");
   gamepad_ = std::make_unique<Gamepad>();

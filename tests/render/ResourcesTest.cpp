@@ -91,9 +91,11 @@ TEST(ViewResources, SampleTexturesInEveryFormat) {
   }
 }
 
-// The start reads the two pictures on a worker thread and makes their smaller levels there: a
-// frame with coordinate digits and guide grids with their scale labels looks the same as with
-// the pictures loaded in place, close by and far away, where the smaller levels are drawn.
+// The start reads the two pictures on a worker thread and makes their smaller levels there,
+// and compiles the shaders other than the plain one when they are first drawn with: a frame with
+// coordinate digits, guide grids and the status text looks the same as with the pictures loaded
+// in place and every shader compiled first, close by and far away, where the smaller levels
+// are drawn.
 TEST(ViewResources, PicturesReadAheadDrawAsPicturesLoadedInPlace) {
   const auto frame = [](bool ahead, double d) {
     AppState app;
@@ -103,7 +105,9 @@ TEST(ViewResources, PicturesReadAheadDrawAsPicturesLoadedInPlace) {
     renderer.SetPresentEnabled(false);
     if (ahead) renderer.PreloadFiles(app);
     std::vector<std::uint32_t> pixels(160 * 160);
-    if (!renderer.InitDevice(app) || !renderer.LoadPointerMeshes(app) || !renderer.LoadTileMesh(app))
+    const auto shaders = ahead ? Renderer::Shaders::kFirstFrame : Renderer::Shaders::kAll;
+    if (!renderer.InitDevice(app, shaders) || !renderer.LoadPointerMeshes(app) ||
+        !renderer.LoadTileMesh(app))
       return pixels;
     renderer.LoadOptionalTextures(app);
     renderer.BuildScene(app);
@@ -116,6 +120,8 @@ TEST(ViewResources, PicturesReadAheadDrawAsPicturesLoadedInPlace) {
     app.camera.eye = {0.3f, h, 0.3f - h};
     app.camera.eyeExact = {0.3, h, 0.3 - h};
     app.shell.pointerDistance = d;
+    app.statusText = "Testpad verfügbar";
+    app.view.statusRect = {2, 2, 150, 40};
     if (renderer.DrawFrame(app).ok()) renderer.ReadPixels(pixels.data());
     renderer.Release();
     return pixels;

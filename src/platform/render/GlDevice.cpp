@@ -59,7 +59,7 @@ GlDevice::GlDevice() {
 
 GlDevice::~GlDevice() { Release(); }
 
-bool GlDevice::Create(QSurface* surface, std::string& error) {
+bool GlDevice::Create(QSurface* surface, std::string& error, Programs programs) {
   surface_ = surface;
   context_ = std::make_unique<QOpenGLContext>();
   QSurfaceFormat format = surface->format();
@@ -83,15 +83,9 @@ bool GlDevice::Create(QSurface* surface, std::string& error) {
     return false;
   }
   initializeOpenGLFunctions();
-  if (!MakeProgram(programs_[0], kSceneVertexShader, kSceneFragmentShader, error)) return false;
-  if (!MakeProgram(programs_[1], kSceneVertexShader, kSceneTexturedFragmentShader, error)) return false;
-  if (!MakeProgram(programs_[2], kSceneEdgesVertexShader, kSceneEdgesFragmentShader, error)) return false;
-  if (!MakeProgram(programs_[3], kSceneEdgesVertexShader, kSceneEdgesTexturedFragmentShader, error))
-    return false;
-  textProgram_ = Compile(kTextVertexShader, kTextFragmentShader, error);
-  if (!textProgram_) return false;
-  textMask_ = glGetUniformLocation(textProgram_, "uMask");
-  textColour_ = glGetUniformLocation(textProgram_, "uColour");
+  // The plain scene program at once, so that a driver that compiles none fails here.
+  if (!MakeProgram(0, error)) return false;
+  if (programs == Programs::kAll && !CompileRemainingPrograms(error)) return false;
   worldViewProjection_ = kIdentity4;
   normalMatrix_ = NormalMatrix(kIdentity4);
   // Front faces run clockwise on screen; the others are not drawn.
@@ -126,8 +120,34 @@ bool GlDevice::MakeCurrent() {
   return context_->makeCurrent(surface_);
 }
 
-bool GlDevice::MakeProgram(SceneProgram& p, const char* vertex, const char* fragment, std::string& error) {
-  p.id = Compile(vertex, fragment, error);
+bool GlDevice::CompileRemainingPrograms(std::string& error) {
+  if (!MakeCurrent()) {
+    error = "OpenGL-Kontext nicht aktiv";
+    return false;
+  }
+  for (std::size_t i = 0; i < programs_.size(); ++i)
+    if (!programs_[i].id && !MakeProgram(i, error)) return false;
+  return textProgram_ || MakeTextProgram(error);
+}
+
+bool GlDevice::MakeTextProgram(std::string& error) {
+  textProgram_ = Compile(kTextVertexShader, kTextFragmentShader, error);
+  if (!textProgram_) return false;
+  textMask_ = glGetUniformLocation(textProgram_, "uMask");
+  textColour_ = glGetUniformLocation(textProgram_, "uColour");
+  return true;
+}
+
+bool GlDevice::MakeProgram(std::size_t index, std::string& error) {
+  // Without and with a texture; the same two painting the edges of their triangles.
+  static const std::array<std::array<const char*, 2>, 4> kSources = {{
+      {kSceneVertexShader, kSceneFragmentShader},
+      {kSceneVertexShader, kSceneTexturedFragmentShader},
+      {kSceneEdgesVertexShader, kSceneEdgesFragmentShader},
+      {kSceneEdgesVertexShader, kSceneEdgesTexturedFragmentShader},
+  }};
+  SceneProgram& p = programs_[index];
+  p.id = Compile(kSources[index][0], kSources[index][1], error);
   if (!p.id) return false;
   p.wvp = glGetUniformLocation(p.id, "uWorldViewProjection");
   p.toLight = glGetUniformLocation(p.id, "uToLightInObject");
@@ -300,7 +320,9 @@ bool GlDevice::PaintFaceEdges(const Material* material) {
 }
 
 void GlDevice::Prepare(bool triangles) {
-  SceneProgram& p = programs_[(textured_ ? 1 : 0) + (faceEdges_ && triangles ? 2 : 0)];
+  const std::size_t index = (textured_ ? 1 : 0) + (faceEdges_ && triangles ? 2 : 0);
+  SceneProgram& p = programs_[index];
+  if (std::string error; !p.id && !MakeProgram(index, error)) throw DrawFailure{"Shader nicht übersetzt"};
   if (bound_ != p.id) {
     glUseProgram(p.id);
     bound_ = p.id;
@@ -440,6 +462,7 @@ void GlDevice::DrawText(const std::string& text, const ScreenRect& rect, std::ui
   const float y0 = 1.f - 2.f * static_cast<float>(rect.top) / static_cast<float>(backHeight_);
   const float y1 = 1.f - 2.f * static_cast<float>(rect.bottom) / static_cast<float>(backHeight_);
   const float quad[16] = {x0, y0, 0, 0, x1, y0, 1, 0, x0, y1, 0, 1, x1, y1, 1, 1};
+  if (std::string error; !textProgram_ && !MakeTextProgram(error)) throw DrawFailure{"Shader nicht übersetzt"};
   glUseProgram(textProgram_);
   bound_ = textProgram_;
   glBindVertexArray(textVao_);

@@ -31,8 +31,13 @@ class GlDevice final : public DrawSink, protected QOpenGLExtraFunctions {
   ~GlDevice() override;
 
   // Creates an OpenGL 3.3 core context for surface and the device's states; false with a
-  // message when the context or the shaders cannot be made.
-  bool Create(QSurface* surface, std::string& error);
+  // message when the context or the shaders cannot be made. kFirstFrame compiles the plain
+  // scene program only: the others are compiled when first drawn with, or by
+  // CompileRemainingPrograms (the start runs it right after the first frame, which mostly
+  // needs none of them).
+  enum class Programs { kAll, kFirstFrame };
+  bool Create(QSurface* surface, std::string& error, Programs programs = Programs::kAll);
+  bool CompileRemainingPrograms(std::string& error);
   bool MakeCurrent();
   QOpenGLContext* Context() const { return context_.get(); }
 
@@ -95,7 +100,8 @@ class GlDevice final : public DrawSink, protected QOpenGLExtraFunctions {
     GLint edgeBase = -1, edgeDiffuseLight = -1, edgeAlpha = -1;  // programs that paint edges
     unsigned stale = kStaleAll;
   };
-  bool MakeProgram(SceneProgram& p, const char* vertex, const char* fragment, std::string& error);
+  bool MakeProgram(std::size_t index, std::string& error);
+  bool MakeTextProgram(std::string& error);
   // Without and with a texture; the same two painting the edges of their triangles.
   std::array<SceneProgram, 4> programs_;
   bool textured_ = false;

@@ -108,7 +108,7 @@ QWindow* Renderer::CreateView() {
 
 QWindow* Renderer::View() const { return state_->view.data(); }
 
-bool Renderer::InitDevice(AppState& app) {
+bool Renderer::InitDevice(AppState& app, Shaders shaders) {
   State& s = *state_;
   if (!s.view) {
     s.offscreen = std::make_unique<QOffscreenSurface>();
@@ -122,7 +122,8 @@ bool Renderer::InitDevice(AppState& app) {
     if (s.offscreenWidth <= 0) s.offscreenWidth = 1280, s.offscreenHeight = 1024;
   }
   std::string error;
-  if (!s.device.Create(s.Surface(), error)) {
+  const auto programs = shaders == Shaders::kAll ? GlDevice::Programs::kAll : GlDevice::Programs::kFirstFrame;
+  if (!s.device.Create(s.Surface(), error, programs)) {
     qWarning("3D-Ansicht: %s", error.c_str());
     return false;
   }
@@ -158,6 +159,15 @@ bool Renderer::InitDevice(AppState& app) {
   if (!app.shellHooks.lightChanged) app.shellHooks.lightChanged = [](AppState&) {};
   s.ready = true;
   return true;
+}
+
+bool Renderer::CompileRemainingShaders() {
+  State& s = *state_;
+  if (!s.ready) return false;
+  std::string error;
+  if (s.device.CompileRemainingPrograms(error)) return true;
+  qWarning("3D-Ansicht: %s", error.c_str());
+  return false;
 }
 
 bool Renderer::LoadPointerMeshes(AppState& app) {

@@ -64,7 +64,12 @@ class Renderer {
   // app.shellHooks.updateDrawOrder, app.shellHooks.lightChanged and the shape preview
   // (app.scene.drawShapePreview); the last three only when they are still empty.
   // false: the caller shows "Fehler beim Initialisieren von D3D " and start-up fails.
-  bool InitDevice(AppState& app);
+  // kFirstFrame compiles only the shaders the first frame of the start draws with (the others
+  // compile when first needed); CompileRemainingShaders, right after that frame, compiles the
+  // rest, false as InitDevice.
+  enum class Shaders { kAll, kFirstFrame };
+  bool InitDevice(AppState& app, Shaders shaders = Shaders::kAll);
+  bool CompileRemainingShaders();
 
   // Loads "VexoZeigerKlein.x", "VexoZeigerGross.x", "VexoZeigerXXL.x", "VexoZeiger1000.x" from
   // the resource folder, each only after the previous one loaded with exactly six materials;
