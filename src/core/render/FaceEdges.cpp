@@ -1,8 +1,8 @@
 #include "render/FaceEdges.h"
 
 #include <algorithm>
-#include <cmath>
 #include <cstring>
+#include <utility>
 
 #include "render/SegmentKey.h"
 
@@ -14,86 +14,132 @@ std::size_t Used(const RenderList& list) {
   return std::min(static_cast<std::size_t>(std::max(list.count, 0)), list.vertices.size());
 }
 
-bool SameSources(const RenderList& edges, const std::vector<RenderList*>& faces, const FaceEdgeLines& out) {
-  if (!out.valid || out.edges != &edges || out.edgesRevision != edges.revision ||
-      out.faces.size() != faces.size())
-    return false;
-  for (std::size_t i = 0; i < faces.size(); ++i)
-    if (out.faces[i].first != faces[i] || out.faces[i].second != faces[i]->revision) return false;
-  return true;
+// Table entries: the upper half of the key's hash above the segment number plus one, so that a
+// probe reads the edge list only when the hashes agree.
+std::size_t Probe(const std::vector<std::uint64_t>& table, const std::vector<RenderVertex>& v,
+                  const SegmentKey& key, std::uint64_t hash) {
+  const std::size_t mask = table.size() - 1;
+  for (std::size_t i = hash & mask;; i = (i + 1) & mask) {
+    const std::uint64_t e = table[i];
+    if (e == 0) return i;
+    if ((e ^ hash) >> 32 == 0 && SegmentKey::At(v, 2 * ((e & 0xFFFFFFFFull) - 1)) == key) return i;
+  }
 }
 
-// Finds, for every edge of every drawn triangle, the segment of the edge list over it.
-void FindBorders(const RenderList& edges, const std::vector<RenderList*>& faces, FaceEdgeLines& out) {
+// The segments of the edge list by position.
+void IndexSegments(const RenderList& edges, FaceEdgeLines& out) {
   const std::vector<RenderVertex>& v = edges.vertices;
   const std::size_t segments = Used(edges) / 2;
-  const std::size_t cap = SegmentTableSize(segments);
-  std::vector<std::uint32_t> table(cap, 0);  // segment number plus one
+  out.table.assign(SegmentTableSize(segments), 0);
   for (std::size_t s = 0; s < segments; ++s) {
     const SegmentKey key = SegmentKey::At(v, 2 * s);
-    for (std::size_t i = key.Hash() & (cap - 1);; i = (i + 1) & (cap - 1)) {
-      if (table[i] == 0) {
-        table[i] = static_cast<std::uint32_t>(s + 1);
-        break;
-      }
-      if (SegmentKey::At(v, 2 * (table[i] - 1)) == key) break;  // kept once: the first
-    }
+    const std::uint64_t hash = key.Hash();
+    std::uint64_t& e = out.table[Probe(out.table, v, key, hash)];
+    if (e == 0) e = (hash & ~0xFFFFFFFFull) | (s + 1);  // a segment listed twice: the first
   }
-  const auto find = [&](const SegmentKey& key) -> std::int64_t {
-    for (std::size_t i = key.Hash() & (cap - 1);; i = (i + 1) & (cap - 1)) {
-      if (table[i] == 0) return -1;
-      if (SegmentKey::At(v, 2 * (table[i] - 1)) == key) return table[i] - 1;
-    }
-  };
+}
 
-  out.borders.clear();
-  for (const RenderList* list : faces) {
-    const std::size_t n = Used(*list) / 3 * 3;
-    for (std::size_t t = 0; t < n; t += 3) {
-      const RenderVertex* c = &list->vertices[t];
-      for (int k = 0; k < 3; ++k) {
-        const std::int64_t s = find(SegmentKey::Of(c[k], c[(k + 1) % 3]));
-        if (s < 0) continue;
-        const RenderVertex& third = c[(k + 2) % 3];
-        out.borders.push_back({static_cast<std::uint32_t>(s), third.x, third.y, third.z});
-      }
+// For every edge of every triangle of the list, the segment of the edge list over it and the
+// plane through that segment (as the edge list holds it) and the triangle's third corner.
+void FindBorders(const RenderList& edges, const RenderList& list, const FaceEdgeLines& out,
+                 std::vector<FaceEdgeLines::Border>& borders) {
+  const std::vector<RenderVertex>& v = edges.vertices;
+  borders.clear();
+  const std::size_t n = Used(list) / 3 * 3;
+  for (std::size_t t = 0; t < n; t += 3) {
+    const RenderVertex* c = &list.vertices[t];
+    for (int k = 0; k < 3; ++k) {
+      const SegmentKey key = SegmentKey::Of(c[k], c[(k + 1) % 3]);
+      const std::uint64_t e = out.table[Probe(out.table, v, key, key.Hash())];
+      if (e == 0) continue;
+      const std::size_t s = (e & 0xFFFFFFFFull) - 1;
+      const RenderVertex& a = v[2 * s];
+      const RenderVertex& b = v[2 * s + 1];
+      const RenderVertex& r = c[(k + 2) % 3];
+      const double ux = double(b.x) - a.x, uy = double(b.y) - a.y, uz = double(b.z) - a.z;
+      const double wx = double(r.x) - a.x, wy = double(r.y) - a.y, wz = double(r.z) - a.z;
+      FaceEdgeLines::Border border;
+      border.nx = uy * wz - uz * wy;
+      border.ny = uz * wx - ux * wz;
+      border.nz = ux * wy - uy * wx;
+      border.length2 = border.nx * border.nx + border.ny * border.ny + border.nz * border.nz;
+      border.ax = a.x;
+      border.ay = a.y;
+      border.az = a.z;
+      border.segment = static_cast<std::uint32_t>(s);
+      borders.push_back(border);
     }
   }
+}
+
+// Brings the borders up to date with the lists; those of a list that did not change are kept
+// as long as the edge list stands. True when anything changed.
+bool UpdateBorders(const RenderList& edges, const std::vector<RenderList*>& faces, FaceEdgeLines& out) {
+  bool changed = false;
+  if (!out.valid || out.edges != &edges || out.edgesRevision != edges.revision) {
+    IndexSegments(edges, out);
+    out.edges = &edges;
+    out.edgesRevision = edges.revision;
+    for (FaceEdgeLines::ListBorders& b : out.lists) b.revision = 0;  // found again; storage kept
+    changed = true;
+  }
+  // The entries in the order of faces; an entry of a list no longer drawn goes.
+  std::vector<FaceEdgeLines::ListBorders> kept;
+  kept.reserve(faces.size());
+  for (std::size_t i = 0; i < faces.size(); ++i) {
+    const RenderList* list = faces[i];
+    auto it = std::find_if(out.lists.begin(), out.lists.end(),
+                           [&](const FaceEdgeLines::ListBorders& b) { return b.list == list; });
+    FaceEdgeLines::ListBorders entry;
+    if (it != out.lists.end()) {
+      changed |= it - out.lists.begin() != static_cast<std::ptrdiff_t>(i);
+      entry = std::move(*it);
+      it->list = nullptr;
+    } else {
+      changed = true;
+      // The storage of an entry whose list is gone, when there is one.
+      auto spare = std::find_if(out.lists.begin(), out.lists.end(), [&](const FaceEdgeLines::ListBorders& b) {
+        return b.list != nullptr && std::find(faces.begin(), faces.end(), b.list) == faces.end();
+      });
+      if (spare != out.lists.end()) {
+        entry.borders = std::move(spare->borders);
+        spare->list = nullptr;
+      }
+    }
+    if (entry.list != list || entry.revision != list->revision) {
+      entry.list = list;
+      entry.revision = list->revision;
+      FindBorders(edges, *list, out, entry.borders);
+      changed = true;
+    }
+    kept.push_back(std::move(entry));
+  }
+  changed |= kept.size() != out.lists.size();
+  out.lists = std::move(kept);
+  return changed;
 }
 
 // Marks per segment the screen sides on which a drawn triangle lies: the side of the plane
-// through the eye and the segment that the triangle's third corner is on. A corner that lies in
-// that plane, or nearly (the triangle is seen edge-on), counts for neither side.
+// through the segment and the triangle's third corner that the eye is on. An eye in that plane,
+// or nearly (the triangle is seen edge-on), counts for neither side.
 void FindSides(const RenderList& edges, const Vec3f& eye, FaceEdgeLines& out) {
-  const std::vector<RenderVertex>& v = edges.vertices;
   out.sides.assign(Used(edges) / 2, 0);
-  for (const FaceEdgeLines::Border& b : out.borders) {
-    const RenderVertex& a = v[2 * static_cast<std::size_t>(b.segment)];
-    const RenderVertex& e = v[2 * static_cast<std::size_t>(b.segment) + 1];
-    const double ux = double(e.x) - a.x, uy = double(e.y) - a.y, uz = double(e.z) - a.z;
-    const double wx = double(b.x) - a.x, wy = double(b.y) - a.y, wz = double(b.z) - a.z;
-    const double ex = double(eye.x) - a.x, ey = double(eye.y) - a.y, ez = double(eye.z) - a.z;
-    const double cx = uy * wz - uz * wy, cy = uz * wx - ux * wz, cz = ux * wy - uy * wx;
-    const double side = cx * ex + cy * ey + cz * ez;
-    const double scale = std::sqrt((cx * cx + cy * cy + cz * cz) * (ex * ex + ey * ey + ez * ez));
-    if (!(std::abs(side) > 1e-6 * scale)) continue;
-    out.sides[b.segment] |= side > 0 ? 1 : 2;
-  }
+  for (const FaceEdgeLines::ListBorders& list : out.lists)
+    for (const FaceEdgeLines::Border& b : list.borders) {
+      const double ex = double(eye.x) - b.ax, ey = double(eye.y) - b.ay, ez = double(eye.z) - b.az;
+      const double side = b.nx * ex + b.ny * ey + b.nz * ez;
+      // |side| > 1e-6 |n| |eye - a|, squared.
+      if (!(side * side > 1e-12 * b.length2 * (ex * ex + ey * ey + ez * ez))) continue;
+      out.sides[b.segment] |= side > 0 ? 1 : 2;
+    }
 }
 
 }  // namespace
 
 void UpdateFaceEdgeLines(const RenderList& edges, const std::vector<RenderList*>& faces,
                          const Vec3f& eye, FaceEdgeLines& out) {
-  const bool sameSources = SameSources(edges, faces, out);
-  if (sameSources && out.eye == eye) return;
-  if (!sameSources) {
-    FindBorders(edges, faces, out);
-    out.edges = &edges;
-    out.edgesRevision = edges.revision;
-    out.faces.clear();
-    for (RenderList* list : faces) out.faces.emplace_back(list, list->revision);
-  }
+  const bool changed = UpdateBorders(edges, faces, out);
+  if (!changed && out.valid && out.eye == eye) return;
   FindSides(edges, eye, out);
   out.eye = eye;
   out.valid = true;

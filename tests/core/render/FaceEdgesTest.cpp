@@ -169,6 +169,17 @@ TEST(FaceEdges, MatchesTheLiteralSearchOnRandomSurfaces) {
     FaceEdgeLines out;
     UpdateFaceEdgeLines(edges, {&first, &second}, eye, out);
     EXPECT_EQ(out.lines.vertices, LiteralLines(edges, {&first, &second}, eye)) << "round " << round;
+
+    // The same record kept on: one list rebuilt with half of it, then the other no longer drawn,
+    // then both again in the other order.
+    lists[1].resize(lists[1].size() / 2);
+    second = Faces(lists[1]);
+    UpdateFaceEdgeLines(edges, {&first, &second}, eye, out);
+    EXPECT_EQ(out.lines.vertices, LiteralLines(edges, {&first, &second}, eye)) << "round " << round;
+    UpdateFaceEdgeLines(edges, {&second}, eye, out);
+    EXPECT_EQ(out.lines.vertices, LiteralLines(edges, {&second}, eye)) << "round " << round;
+    UpdateFaceEdgeLines(edges, {&second, &first}, eye, out);
+    EXPECT_EQ(out.lines.vertices, LiteralLines(edges, {&second, &first}, eye)) << "round " << round;
   }
 }
 
