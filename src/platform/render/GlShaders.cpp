@@ -74,16 +74,16 @@ void main() {
 }
 )";
 
-// vCorner is 0 on the edge opposite a corner and changes evenly across the screen; divided by
-// its larger step per pixel it gives how many pixel rows or columns the pixel lies from that edge.
-// A pixel centre half a pixel from an edge on both sides is taken by the side towards which the
-// step runs positive, so that exactly one of the two paints it.
+// vCorner is 0 on the edge opposite a corner and changes evenly across the screen; a pixel lies
+// within half a pixel row or column of that edge when it is below half its larger step per
+// pixel. A pixel centre half a pixel from an edge on both sides is taken by the side towards
+// which that step runs positive, so that exactly one of the two paints it.
 #define KEL_EDGE_DISTANCE                                                                        \
   "  vec3 dx = dFdx(vCorner), dy = dFdy(vCorner);\n"                                            \
-  "  vec3 across = vCorner / max(abs(dx), abs(dy));\n"                                          \
-  "  vec3 major = mix(dy, dx, greaterThan(abs(dx), abs(dy)));\n"                                \
-  "  vec3 reach = vec3(0.499) + 0.002 * vec3(greaterThan(major, vec3(0.0)));\n"                  \
-  "  bool onEdge = any(lessThan(across, reach));\n"
+  "  bvec3 xMajor = greaterThan(abs(dx), abs(dy));\n"                                           \
+  "  vec3 major = mix(dy, dx, xMajor);\n"                                                        \
+  "  vec3 reach = (vec3(0.499) + 0.002 * vec3(greaterThan(major, vec3(0.0)))) * abs(major);\n"   \
+  "  bool onEdge = any(lessThan(vCorner, reach));\n"
 
 const char* const kSceneEdgesFragmentShader =
     "#version 330 core\n"
