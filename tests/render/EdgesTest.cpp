@@ -11,7 +11,9 @@
 namespace kel::test {
 namespace {
 
-bool Yellowish(std::uint32_t p) { return ((p >> 16) & 0xFF) > 240 && ((p >> 8) & 0xFF) > 240 && (p & 0xFF) < 40; }
+bool Yellowish(std::uint32_t p) {
+  return ((p >> 16) & 0xFF) > 240 && ((p >> 8) & 0xFF) > 240 && (p & 0xFF) < 40;
+}
 
 class Edges : public ViewTest {
  protected:
@@ -29,7 +31,8 @@ class Edges : public ViewTest {
 };
 
 // The edge pixels of a that have no edge pixel of b within one pixel.
-int Unmatched(const std::vector<std::uint32_t>& a, const std::vector<std::uint32_t>& b, int w, int h) {
+int Unmatched(const std::vector<std::uint32_t>& a, const std::vector<std::uint32_t>& b, int w,
+              int h) {
   int n = 0;
   for (int y = 0; y < h; ++y)
     for (int x = 0; x < w; ++x) {
@@ -38,7 +41,8 @@ int Unmatched(const std::vector<std::uint32_t>& a, const std::vector<std::uint32
       for (int dy = -1; dy <= 1 && !near; ++dy)
         for (int dx = -1; dx <= 1 && !near; ++dx) {
           const int u = x + dx, v = y + dy;
-          near = u >= 0 && v >= 0 && u < w && v < h && Yellowish(b[static_cast<std::size_t>(v * w + u)]);
+          near = u >= 0 && v >= 0 && u < w && v < h &&
+                 Yellowish(b[static_cast<std::size_t>(v * w + u)]);
         }
       n += !near;
     }
@@ -53,7 +57,8 @@ TEST_F(Edges, PaintedByTheFacesTheyLookAsTheLinesOverTheFaces) {
   p.groups[2].visible = kClear;
   LoadIntoApp(app, std::move(p));
   Group& textured = app.picture.groups[1];
-  textured.texture = renderer.CreateTexture(std::filesystem::path(KELVARI_PROGRAM_DIR) / "Textures" / "Ziegel.bmp");
+  textured.texture = renderer.CreateTexture(std::filesystem::path(KELVARI_PROGRAM_DIR) /
+                                            "Textures" / "Ziegel.bmp");
   ASSERT_NE(textured.texture, nullptr);
   textured.textureFile = "Ziegel.bmp";
   textured.textureLoaded = kSet;
@@ -97,14 +102,17 @@ TEST_F(Edges, PaintedByTheFacesTheyLookAsTheLinesOverTheFaces) {
     EXPECT_EQ(Unmatched(lines, painted, kWidth, kHeight), 0) << "every pixel the lines showed";
     // Away from the edges the faces are untouched.
     int faces = 0;
-    for (std::size_t i = 0; i < painted.size(); ++i) faces += !Yellowish(whole[i]) && painted[i] != whole[i];
+    for (std::size_t i = 0; i < painted.size(); ++i)
+      faces += !Yellowish(whole[i]) && painted[i] != whole[i];
     EXPECT_LE(faces, edgePixels / 50);
   }
 }
 
 TEST_F(Edges, SwitchingEdgesAndFacesShowsWhatIsSwitchedOn) {
   AddSquare(0, true);
-  const auto edgePixels = [&] { return CountPixels([](const Rgb& c) { return c.r > 240 && c.g > 240 && c.b < 40; }); };
+  const auto edgePixels = [&] {
+    return CountPixels([](const Rgb& c) { return c.r > 240 && c.g > 240 && c.b < 40; });
+  };
   const Rgb face = LitColour(app.picture.groups[0].material, app.light, {0, 0, -1});
   DrawFrame();
   EXPECT_EQ(edgePixels(), 0);
@@ -137,7 +145,8 @@ TEST_F(Edges, SwitchingEdgesAndFacesShowsWhatIsSwitchedOn) {
   app.camera.eye = {0, 0, 5};
   DrawFrame();
   EXPECT_GT(edgePixels(), 5 * side - 10);
-  EXPECT_EQ(CountPixels([](const Rgb& c) { return c.r != 64 || c.g != 92 || c.b != 92; }), edgePixels());
+  EXPECT_EQ(CountPixels([](const Rgb& c) { return c.r != 64 || c.g != 92 || c.b != 92; }),
+            edgePixels());
 }
 
 }  // namespace

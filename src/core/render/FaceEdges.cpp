@@ -74,7 +74,8 @@ void FindBorders(const RenderList& edges, const RenderList& list, const FaceEdge
 
 // Brings the borders up to date with the lists; those of a list that did not change are kept
 // as long as the edge list stands. True when anything changed.
-bool UpdateBorders(const RenderList& edges, const std::vector<RenderList*>& faces, FaceEdgeLines& out) {
+bool UpdateBorders(const RenderList& edges, const std::vector<RenderList*>& faces,
+                   FaceEdgeLines& out) {
   bool changed = false;
   if (!out.valid || out.edges != &edges || out.edgesRevision != edges.revision) {
     IndexSegments(edges, out);
@@ -98,9 +99,11 @@ bool UpdateBorders(const RenderList& edges, const std::vector<RenderList*>& face
     } else {
       changed = true;
       // The storage of an entry whose list is gone, when there is one.
-      auto spare = std::find_if(out.lists.begin(), out.lists.end(), [&](const FaceEdgeLines::ListBorders& b) {
-        return b.list != nullptr && std::find(faces.begin(), faces.end(), b.list) == faces.end();
-      });
+      auto spare = std::find_if(
+          out.lists.begin(), out.lists.end(), [&](const FaceEdgeLines::ListBorders& b) {
+            return b.list != nullptr &&
+                   std::find(faces.begin(), faces.end(), b.list) == faces.end();
+          });
       if (spare != out.lists.end()) {
         entry.borders = std::move(spare->borders);
         spare->list = nullptr;

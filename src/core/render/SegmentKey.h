@@ -30,7 +30,9 @@ struct SegmentKey {
     return Before(q, p) ? SegmentKey{q, p} : SegmentKey{p, q};
   }
   // The segment of the line list that starts at vertex i.
-  static SegmentKey At(const std::vector<RenderVertex>& v, std::size_t i) { return Of(v[i], v[i + 1]); }
+  static SegmentKey At(const std::vector<RenderVertex>& v, std::size_t i) {
+    return Of(v[i], v[i + 1]);
+  }
 
   std::uint64_t Hash() const {
     std::uint64_t h = 0xBF58476D1CE4E5B9ull;

@@ -13,7 +13,9 @@
 namespace kel {
 namespace {
 
-RenderVertex At(float x, float y, float z) { return {x, y, z, 0, 0, 1, 0, 0}; }
+RenderVertex At(float x, float y, float z) {
+  return {x, y, z, 0, 0, 1, 0, 0};
+}
 
 RenderList Faces(const std::vector<std::array<RenderVertex, 3>>& triangles) {
   RenderList list;
@@ -32,7 +34,9 @@ RenderList Edges(const std::vector<std::array<RenderVertex, 3>>& triangles) {
   return list;
 }
 
-std::size_t Segments(const FaceEdgeLines& e) { return e.lines.vertices.size() / 2; }
+std::size_t Segments(const FaceEdgeLines& e) {
+  return e.lines.vertices.size() / 2;
+}
 
 bool Holds(const FaceEdgeLines& e, const RenderVertex& p, const RenderVertex& q) {
   const auto same = [](const RenderVertex& a, const RenderVertex& b) {
@@ -57,11 +61,26 @@ TEST(FaceEdges, OnlySegmentsWithTheSurfaceOnBothSidesAreLeftToTheFaces) {
     std::size_t lines;
     bool diagonal;  // the shared diagonal among the lines
   } cases[] = {
-      {"seen from the front: the rim only", {{a, b, c}, {a, c, d}}, {{a, b, c}, {a, c, d}}, front, 4, false},
-      {"seen from the back, drawn both sides", {{a, b, c}, {a, c, d}}, {{a, b, c}, {a, c, d}}, behind, 4, false},
+      {"seen from the front: the rim only",
+       {{a, b, c}, {a, c, d}},
+       {{a, b, c}, {a, c, d}},
+       front,
+       4,
+       false},
+      {"seen from the back, drawn both sides",
+       {{a, b, c}, {a, c, d}},
+       {{a, b, c}, {a, c, d}},
+       behind,
+       4,
+       false},
       {"seen edge-on", {{a, b, c}, {a, c, d}}, {{a, b, c}, {a, c, d}}, edgeOn, 5, true},
       {"folded over", {{a, b, c}, {a, c, e}}, {{a, b, c}, {a, c, e}}, front, 5, true},
-      {"one triangle not drawn (invisible or hidden)", {{a, b, c}, {a, c, d}}, {{a, b, c}}, front, 5, true},
+      {"one triangle not drawn (invisible or hidden)",
+       {{a, b, c}, {a, c, d}},
+       {{a, b, c}},
+       front,
+       5,
+       true},
       {"nothing drawn", {{a, b, c}, {a, c, d}}, {}, front, 5, true},
   };
   for (const auto& k : cases) {
@@ -107,8 +126,8 @@ TEST(FaceEdges, TheLinesChangeOnlyWithTheirSources) {
 // The literal form: for each segment of the edge list, every edge of every drawn triangle is
 // compared with it; where they join the same two positions the triangle's third corner tells
 // its side.
-std::vector<RenderVertex> LiteralLines(const RenderList& edges, const std::vector<RenderList*>& faces,
-                                       const Vec3f& eye) {
+std::vector<RenderVertex> LiteralLines(const RenderList& edges,
+                                       const std::vector<RenderList*>& faces, const Vec3f& eye) {
   const auto same = [](const RenderVertex& p, const RenderVertex& q) {
     return p.x == q.x && p.y == q.y && p.z == q.z;
   };
@@ -127,7 +146,8 @@ std::vector<RenderVertex> LiteralLines(const RenderList& edges, const std::vecto
           const double u[3] = {double(b.x) - a.x, double(b.y) - a.y, double(b.z) - a.z};
           const double w[3] = {double(r.x) - a.x, double(r.y) - a.y, double(r.z) - a.z};
           const double e[3] = {double(eye.x) - a.x, double(eye.y) - a.y, double(eye.z) - a.z};
-          const double n[3] = {u[1] * w[2] - u[2] * w[1], u[2] * w[0] - u[0] * w[2], u[0] * w[1] - u[1] * w[0]};
+          const double n[3] = {u[1] * w[2] - u[2] * w[1], u[2] * w[0] - u[0] * w[2],
+                               u[0] * w[1] - u[1] * w[0]};
           const double side = n[0] * e[0] + n[1] * e[1] + n[2] * e[2];
           const double scale = std::sqrt((n[0] * n[0] + n[1] * n[1] + n[2] * n[2]) *
                                          (e[0] * e[0] + e[1] * e[1] + e[2] * e[2]));
@@ -156,8 +176,10 @@ TEST(FaceEdges, MatchesTheLiteralSearchOnRandomSurfaces) {
           return At(static_cast<float>(i + di), y[i + di][j + dj], static_cast<float>(j + dj));
         };
         const bool flip = rng() % 2;
-        const std::array<RenderVertex, 3> t1 = flip ? std::array{p(0, 0), p(1, 0), p(1, 1)} : std::array{p(0, 0), p(1, 0), p(0, 1)};
-        const std::array<RenderVertex, 3> t2 = flip ? std::array{p(0, 0), p(1, 1), p(0, 1)} : std::array{p(1, 0), p(1, 1), p(0, 1)};
+        const std::array<RenderVertex, 3> t1 =
+            flip ? std::array{p(0, 0), p(1, 0), p(1, 1)} : std::array{p(0, 0), p(1, 0), p(0, 1)};
+        const std::array<RenderVertex, 3> t2 =
+            flip ? std::array{p(0, 0), p(1, 1), p(0, 1)} : std::array{p(1, 0), p(1, 1), p(0, 1)};
         for (const auto& t : {t1, t2}) {
           all.push_back(t);
           if (rng() % 8 != 0) lists[rng() % 2].push_back(t);
