@@ -37,7 +37,6 @@ class Editor {
   AppState& app() { return app_; }
   frmKelvari& mainWindow() { return *main_; }
   WindowRegistry& registry() { return *registry_; }
-  Gamepad& gamepad() { return *gamepad_; }
   bool shutDown() const { return shutDown_; }
 
   MessageBoxAnswer ShowBox(const MessageBoxRequest& box);
