@@ -11,10 +11,14 @@
 #include "files/export/TextBlocks.h"
 #include "files/export/TextLineBuilder.h"
 #include "model/ModelOps.h"
+#include "model/WorkerParts.h"
 
 namespace kel {
 
 namespace {
+
+// Below this many vertices per worker thread, starting the thread costs more than it saves.
+constexpr std::size_t kVerticesPerPart = 16384;
 
 // The picture as the file shows it, everything numbered from 0.
 struct XCopy {
@@ -49,7 +53,6 @@ class RoundedComponent {
 XCopy BuildCopy(const Picture& p) {
   XCopy c;
   c.triangles.reserve(static_cast<std::size_t>(p.triangleCount()));
-  c.vertices.reserve(static_cast<std::size_t>(p.vertexCount()));
   // A group is exported when a live triangle belongs to it; with current member lists that is
   // exactly the groups whose member count is above zero.
   std::vector<char> hasMembers(p.groups.size(), 0);
@@ -67,18 +70,17 @@ XCopy BuildCopy(const Picture& p) {
   }
   c.vertexNumber.assign(p.vertices.size(), -1);
   c.firstAtPosition.reserve(static_cast<std::size_t>(p.vertexCount()));
-  RoundedComponent x, y, z, nx, ny, nz, tu, tv;
+  std::vector<std::int32_t> used;  // the vertices in use, in their order
+  used.reserve(static_cast<std::size_t>(p.vertexCount()));
   // A first vertex at a position is never above the vertex (after a recount), so its number
   // is known in the same pass; only a picture that says otherwise takes a second pass.
   bool firstsAhead = false;
   for (std::int32_t v = 1; v <= p.vertexCount(); ++v) {
     const Vertex& vx = p.vertices[v];
     if (!IsSet(vx.inUse)) continue;
-    const std::int32_t number = static_cast<std::int32_t>(c.vertices.size());
+    const std::int32_t number = static_cast<std::int32_t>(used.size());
     c.vertexNumber[v] = number;
-    const RenderVertex& r = vx.render;
-    c.vertices.push_back(
-        MakeRenderVertex(x(r.x), y(r.y), z(r.z), nx(r.nx), ny(r.ny), nz(r.nz), tu(r.tu), tv(r.tv)));
+    used.push_back(v);
     if (vx.firstAtPosition > v) {
       firstsAhead = true;
     } else if (!firstsAhead) {
@@ -87,6 +89,18 @@ XCopy BuildCopy(const Picture& p) {
       if (first != number) ++c.duplicates;
     }
   }
+  // The values are rounded on a few worker threads on a large picture.
+  c.vertices.resize(used.size());
+  const std::size_t parts = WorkerParts(used.size(), kVerticesPerPart);
+  RunParts(parts, [&](std::size_t part) {
+    RoundedComponent x, y, z, nx, ny, nz, tu, tv;
+    const PartRange range = RangeOfPart(used.size(), part, parts);
+    for (std::size_t k = range.first; k < range.last; ++k) {
+      const RenderVertex& r = p.vertices[used[k]].render;
+      c.vertices[k] = MakeRenderVertex(x(r.x), y(r.y), z(r.z), nx(r.nx), ny(r.ny), nz(r.nz),
+                                       tu(r.tu), tv(r.tv));
+    }
+  });
   if (firstsAhead) {
     c.firstAtPosition.clear();
     c.duplicates = 0;
@@ -196,7 +210,9 @@ void AddMesh(TextBlocks& blocks, const Picture& p, const XCopy& c, std::string_v
     x.End();
   });
   // Lines "x;y;z;," and, for the last, "x;y;z;;".
-  AddValueLines<3>(blocks, c, [](const RenderVertex& v) { return std::array<float, 3>{v.x, v.y, v.z}; });
+  AddValueLines<3>(blocks, c, [](const RenderVertex& v) {
+    return std::array<float, 3>{v.x, v.y, v.z};
+  });
   const auto blank = [](TextLineBuilder& x) { x.End(); };
   blocks.Add(8, blank);
 
@@ -241,7 +257,9 @@ void AddMesh(TextBlocks& blocks, const Picture& p, const XCopy& c, std::string_v
       x.Int(static_cast<std::int64_t>(nv)) << ";";
       x.End();
     });
-    AddValueLines<3>(blocks, c, [](const RenderVertex& v) { return std::array<float, 3>{v.nx, v.ny, v.nz}; });
+    AddValueLines<3>(blocks, c, [](const RenderVertex& v) {
+      return std::array<float, 3>{v.nx, v.ny, v.nz};
+    });
     blocks.Add(8, blank);
     for (const std::size_t f : faces) blocks.Repeat(f);
     blocks.Add(8, [](TextLineBuilder& x) {
@@ -256,7 +274,9 @@ void AddMesh(TextBlocks& blocks, const Picture& p, const XCopy& c, std::string_v
       x.Int(static_cast<std::int64_t>(nv)) << ";";
       x.End();
     });
-    AddValueLines<2>(blocks, c, [](const RenderVertex& v) { return std::array<float, 2>{v.tu, v.tv}; });
+    AddValueLines<2>(blocks, c, [](const RenderVertex& v) {
+      return std::array<float, 2>{v.tu, v.tv};
+    });
     blocks.Add(8, [](TextLineBuilder& x) {
       x << "}";
       x.End();
