@@ -1,6 +1,7 @@
 #include "model/CompactionPlan.h"
 
-#include "model/RepeatedRound4.h"
+#include <algorithm>
+
 #include "model/WorkerParts.h"
 
 namespace kel::detail {
@@ -31,27 +32,93 @@ void Widen(Vec3d& lo, Vec3d& hi, const VertexData& d) {
 
 }  // namespace
 
-RoundedCorners RoundCorners(const Picture& p, std::span<const std::int32_t> live,
-                            std::span<const std::int32_t> groups, std::size_t parts) {
-  RoundedCorners r{
-      UnclearedArray<VertexData>(live.size() * 3), UnclearedArray<CornerHashes>(live.size() * 3),
-      std::vector<std::int32_t>(groups.begin(), groups.end()), UnclearedArray<Vec3d>(live.size())};
-  RunParts(parts, [&](std::size_t part) {
-    // The corners of a triangle mostly share their normal and often a coordinate.
-    RepeatedRound4 x, y, z, nx, ny, nz, tu, tv;
-    const PartRange range = RangeOfPart(live.size(), part, parts);
-    for (std::size_t i = range.first; i < range.last; ++i) {
-      const Triangle& tri = p.triangles[live[i]];
-      r.normals[i] = tri.normal;
-      for (std::size_t k = 0; k < 3; ++k) {
-        const VertexData& d = p.vertices[tri.corners[k]].data;
-        VertexData& rounded = r.values[i * 3 + k];
-        rounded = {x(d.x), y(d.y), z(d.z), nx(d.nx), ny(d.ny), nz(d.nz), tu(d.tu), tv(d.tv)};
-        r.hashes[i * 3 + k] = HashCorner(rounded, groups[i]);
-      }
+CornerRounding::CornerRounding(const Picture& p, std::span<const std::int32_t> live,
+                               std::span<const std::int32_t> groups, std::size_t workers)
+    : p_(p),
+      live_(live),
+      corners_{UnclearedArray<VertexData>(live.size() * 3),
+               UnclearedArray<CornerHashes>(live.size() * 3),
+               std::vector<std::int32_t>(groups.begin(), groups.end()),
+               UnclearedArray<Vec3d>(live.size())},
+      runs_((live.size() * 3 + kRun - 1) / kRun),
+      state_(std::make_unique<std::atomic<int>[]>(runs_)),
+      failures_(runs_) {
+  for (std::size_t r = 0; r < runs_; ++r) state_[r].store(0, std::memory_order_relaxed);
+  try {
+    for (std::size_t w = 0; w < workers; ++w) workers_.emplace_back([this] { Work(); });
+  } catch (...) {
+    // No thread to be had: the runs are rounded as they are waited for.
+  }
+}
+
+CornerRounding::~CornerRounding() {
+  Stop();
+}
+
+void CornerRounding::Stop() {
+  stop_ = true;
+  for (std::thread& w : workers_) w.join();
+  workers_.clear();
+}
+
+// Rounds the corners of run `run`; the corners of a triangle mostly share their normal and
+// often a coordinate, which the eight components remember.
+void CornerRounding::RoundRun(std::size_t run, RepeatedRound4* round) {
+  const std::size_t end = std::min(corners_.values.size(), (run + 1) * kRun);
+  for (std::size_t c = run * kRun; c < end; ++c) {
+    const std::size_t i = c / 3;
+    const Triangle& tri = p_.triangles[live_[i]];
+    if (c % 3 == 0) corners_.normals[i] = tri.normal;
+    const VertexData& d = p_.vertices[tri.corners[c % 3]].data;
+    VertexData& rounded = corners_.values[c];
+    rounded = {round[0](d.x),  round[1](d.y),  round[2](d.z),  round[3](d.nx),
+               round[4](d.ny), round[5](d.nz), round[6](d.tu), round[7](d.tv)};
+    corners_.hashes[c] = HashCorner(rounded, corners_.groups[i]);
+  }
+}
+
+void CornerRounding::Work() {
+  RepeatedRound4 round[8];
+  while (!stop_) {
+    const std::size_t run = nextRun_++;
+    if (run >= runs_) return;
+    int state = 1;
+    try {
+      RoundRun(run, round);
+    } catch (...) {
+      // The runs after a failed one are not needed any more.
+      state = 2;
+      failures_[run] = std::current_exception();
+      stop_ = true;
     }
-  });
-  return r;
+    state_[run].store(state, std::memory_order_release);
+    state_[run].notify_all();
+  }
+}
+
+void CornerRounding::WaitFor(std::size_t c) {
+  if (c < readyBefore_) return;
+  const std::size_t run = c / kRun;
+  if (workers_.empty()) {
+    RepeatedRound4 round[8];
+    RoundRun(run, round);
+  } else {
+    int state = state_[run].load(std::memory_order_acquire);
+    while (state == 0) {
+      state_[run].wait(0, std::memory_order_acquire);
+      state = state_[run].load(std::memory_order_acquire);
+    }
+    if (state == 2) {
+      Stop();
+      std::rethrow_exception(failures_[run]);
+    }
+  }
+  readyBefore_ = std::min(corners_.values.size(), (run + 1) * kRun);
+}
+
+void CornerRounding::Finish() {
+  for (std::size_t c = readyBefore_; c < corners_.values.size(); c = readyBefore_) WaitFor(c);
+  Stop();
 }
 
 SharedVertices::SharedVertices(const RoundedCorners& corners) : corners_(corners) {

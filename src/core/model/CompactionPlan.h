@@ -3,10 +3,11 @@
 // The steps of rebuilding a picture from its live triangles, as the compaction does. The
 // corners of the live triangles are numbered 0.. in order, three per triangle.
 //
-//   1. RoundCorners: every corner's values pass Round4 and are hashed, on a few worker
+//   1. CornerRounding: every corner's values pass Round4 and are hashed, on a few worker
 //      threads, before anything changes (an overflow leaves the picture as it was);
-//   2. SharedVertices: the corners are taken in order, and each either finds the vertex made
-//      by an earlier corner with the same values and group or makes the next one;
+//   2. SharedVertices: meanwhile the corners are taken in order as they are rounded, and
+//      each either finds the vertex made by an earlier corner with the same values and group
+//      or makes the next one;
 //   3. FillRebuilt: the vertex and triangle records are written, again on worker threads.
 //
 // The result is exactly that of adding the corners one by one through FindOrAddVertex and
@@ -14,13 +15,18 @@
 // reused, the first corner of each kind makes the next vertex, and the first vertex at a
 // position is the one made by the first corner there.
 
+#include <atomic>
 #include <cstddef>
 #include <cstdint>
+#include <exception>
+#include <memory>
 #include <span>
+#include <thread>
 #include <vector>
 
 #include "model/IndexTable.h"
 #include "model/Picture.h"
+#include "model/RepeatedRound4.h"
 #include "model/UnclearedArray.h"
 
 namespace kel::detail {
@@ -37,10 +43,44 @@ struct RoundedCorners {
   UnclearedArray<Vec3d> normals;        // per triangle: its face normal as it was
 };
 
-// live: the live triangles of p in order; groups: the group each of them goes into. Throws
-// RoundingOverflow when a value cannot be rounded.
-RoundedCorners RoundCorners(const Picture& p, std::span<const std::int32_t> live,
-                            std::span<const std::int32_t> groups, std::size_t parts);
+// The rounding of the corners, on worker threads that take the corners in runs, in order,
+// while the caller takes the rounded corners one after the other (WaitFor) as they come.
+// The workers only read the picture.
+class CornerRounding {
+ public:
+  // live: the live triangles of p in order; groups: the group each of them goes into.
+  CornerRounding(const Picture& p, std::span<const std::int32_t> live,
+                 std::span<const std::int32_t> groups, std::size_t workers);
+  ~CornerRounding();  // stops the workers and waits for them
+  CornerRounding(const CornerRounding&) = delete;
+  CornerRounding& operator=(const CornerRounding&) = delete;
+
+  // Waits until corner c is rounded; throws RoundingOverflow when a value of c or of a corner
+  // before it cannot be rounded.
+  void WaitFor(std::size_t c);
+  // Waits for every corner; throws as WaitFor.
+  void Finish();
+
+  const RoundedCorners& corners() const { return corners_; }
+
+ private:
+  static constexpr std::size_t kRun = 1024;  // corners per run
+
+  void Work();
+  void RoundRun(std::size_t run, RepeatedRound4* round);
+  void Stop();
+
+  const Picture& p_;
+  std::span<const std::int32_t> live_;
+  RoundedCorners corners_;
+  std::size_t runs_ = 0;
+  std::size_t readyBefore_ = 0;                // the corners below this one were seen rounded
+  std::unique_ptr<std::atomic<int>[]> state_;  // per run: 0 open, 1 rounded, 2 failed
+  std::vector<std::exception_ptr> failures_;   // per run, set before the run is marked failed
+  std::atomic<std::size_t> nextRun_{0};
+  std::atomic<bool> stop_{false};
+  std::vector<std::thread> workers_;
+};
 
 class SharedVertices {
  public:

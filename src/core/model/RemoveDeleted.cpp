@@ -107,16 +107,17 @@ void RemoveDeleted(AppState& app, Flag keepGroups) {
   }
 
   // Every value that is carried over passes Round4 again, and the corners are sorted into
-  // their vertices, before the picture is taken apart: an overflow (or a lack of memory)
-  // leaves it as it was.
+  // their vertices as they are rounded, before the picture is taken apart: an overflow (or a
+  // lack of memory) leaves it as it was.
   const std::size_t parts = WorkerParts(live.size() * 3, kCornersPerPart);
-  std::optional<detail::RoundedCorners> corners;
+  std::optional<detail::CornerRounding> rounding;
   std::optional<detail::SharedVertices> shared;
   const std::int32_t kept =
       std::min<std::int32_t>(static_cast<std::int32_t>(live.size()), kMaxTriangles);
   try {
-    corners.emplace(detail::RoundCorners(p, live, liveGroup, parts));
-    shared.emplace(*corners);
+    // The workers round while this thread sorts the corners.
+    rounding.emplace(p, live, liveGroup, parts > 1 ? parts - 1 : 0);
+    shared.emplace(rounding->corners());
     const std::int32_t step = ProgressStep(oldTriangleCount, 90);
     int percent = 5;
     std::size_t i = 0;  // the next live triangle
@@ -126,19 +127,25 @@ void RemoveDeleted(AppState& app, Flag keepGroups) {
         r.Yield();
       }
       if (i == live.size() || live[i] != t) continue;
-      for (std::size_t c = i * 3; c < i * 3 + 3; ++c) shared->Take(c);
+      for (std::size_t c = i * 3; c < i * 3 + 3; ++c) {
+        rounding->WaitFor(c);
+        shared->Take(c);
+      }
       ++i;
     }
+    rounding->Finish();
     p.vertices.resize(static_cast<std::size_t>(shared->vertexCount()) + 1);
     p.triangles.resize(static_cast<std::size_t>(kept) + 1);
   } catch (...) {
+    rounding.reset();
     r.HideProgress();
     r.SetBusy(false);
     throw;
   }
+  const detail::RoundedCorners& corners = rounding->corners();
 
   // The records are written over the old ones; arrays that shrank a lot give their room back.
-  detail::FillRebuilt(p, *corners, *shared, parts);
+  detail::FillRebuilt(p, corners, *shared, parts);
   if (p.vertices.capacity() > 2 * p.vertices.size() + 1024) p.vertices.shrink_to_fit();
   if (p.triangles.capacity() > 2 * p.triangles.size() + 1024) p.triangles.shrink_to_fit();
   // A picture beyond the triangle limit (only a foreign file can hold one) keeps the first
