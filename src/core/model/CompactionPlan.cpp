@@ -21,15 +21,6 @@ CornerHashes HashCorner(const VertexData& d, std::int32_t group) {
                  HashField(HashBits(d.tv), 0x165667B19E3779F9ull))};
 }
 
-void Widen(Vec3d& lo, Vec3d& hi, const VertexData& d) {
-  if (d.x < lo.x) lo.x = d.x;
-  if (d.x > hi.x) hi.x = d.x;
-  if (d.y < lo.y) lo.y = d.y;
-  if (d.y > hi.y) hi.y = d.y;
-  if (d.z < lo.z) lo.z = d.z;
-  if (d.z > hi.z) hi.z = d.z;
-}
-
 }  // namespace
 
 CornerRounding::CornerRounding(const Picture& p, std::span<const std::int32_t> live,
@@ -183,7 +174,7 @@ void SharedVertices::Take(std::size_t c) {
       [this](std::int32_t v) { return corners_.hashes[source_[v]].position; });
   if (first == 0) {
     if (next == 1) lo_ = hi_ = Vec3d{d.x, d.y, d.z};
-    Widen(lo_, hi_, d);
+    WidenBox(lo_, hi_, d);
     ++positionCount_;
     vertexOf_[c] = Make(c, 0);
     return;

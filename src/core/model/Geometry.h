@@ -32,6 +32,16 @@ struct VertexData {
   friend bool operator==(const VertexData&, const VertexData&) = default;
 };
 
+// Widens the box from lo to hi so that it takes in the position of d.
+inline void WidenBox(Vec3d& lo, Vec3d& hi, const VertexData& d) {
+  if (d.x < lo.x) lo.x = d.x;
+  if (d.x > hi.x) hi.x = d.x;
+  if (d.y < lo.y) lo.y = d.y;
+  if (d.y > hi.y) hi.y = d.y;
+  if (d.z < lo.z) lo.z = d.z;
+  if (d.z > hi.z) hi.z = d.z;
+}
+
 // The vertex as the renderer takes it: 32 bytes, position, normal, one texture pair.
 struct RenderVertex {
   float x = 0, y = 0, z = 0;

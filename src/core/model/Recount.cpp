@@ -9,15 +9,6 @@ namespace kel {
 
 namespace {
 
-void Widen(Vec3d& lo, Vec3d& hi, const VertexData& d) {
-  if (d.x < lo.x) lo.x = d.x;
-  if (d.x > hi.x) hi.x = d.x;
-  if (d.y < lo.y) lo.y = d.y;
-  if (d.y > hi.y) hi.y = d.y;
-  if (d.z < lo.z) lo.z = d.z;
-  if (d.z > hi.z) hi.z = d.z;
-}
-
 // Most recounts find the derived fields as they were; records left untouched are not written
 // back to memory, which on a full picture is a good part of the time.
 template <class T>
@@ -96,7 +87,7 @@ void Recount(Picture& p) {
         },
         hashOf);
     if (first == 0) {
-      Widen(lo, hi, d);
+      WidenBox(lo, hi, d);
       SetIfChanged(vx.firstAtPosition, v);
       ++p.positionCount;
     } else {
