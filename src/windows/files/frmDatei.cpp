@@ -1,7 +1,6 @@
 #include "frmDatei.h"
 
 #include <QGuiApplication>
-#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -12,6 +11,7 @@
 #include <filesystem>
 #include <functional>
 
+#include "ToolkitHelpers.h"
 #include "WindowRegistry.h"
 #include "files/FileProblem.h"
 #include "files/FileTests.h"
@@ -63,26 +63,6 @@ bool IsNoName(const std::string& n) {
   return n.empty() || n == kNoFile || n == kUntitled || LeadsOutOfFolder(n);
 }
 
-// Enter confirms the name box, and chooses the current entry of the list.
-class EnterFilter : public QObject {
- public:
-  EnterFilter(QObject* parent, std::function<void()> enter)
-      : QObject(parent), enter_(std::move(enter)) {}
-  bool eventFilter(QObject*, QEvent* e) override {
-    if (e->type() == QEvent::KeyPress) {
-      auto* k = static_cast<QKeyEvent*>(e);
-      if (k->key() == Qt::Key_Return || k->key() == Qt::Key_Enter) {
-        enter_();
-        return true;
-      }
-    }
-    return false;
-  }
-
- private:
-  std::function<void()> enter_;
-};
-
 // A picture file with more triangles than a picture can hold says so behind its code; the other
 // codes stand alone.
 std::string TooLarge(std::int32_t code) {
@@ -117,6 +97,7 @@ frmDatei::frmDatei(AppState& app, WindowRegistry& registry)
                       TwipsToPixels(375));
   nameControl_ = &AddControl(text1_, "Text1", 0, 8, ControlKind::Field);
   nameControl_->gotFocus = [this] { NameBoxFocused(); };
+  // Enter confirms the name box, and chooses the current entry of the list.
   text1_->installEventFilter(new EnterFilter(this, [this] { ConfirmName(); }));
   connect(text1_, &QLineEdit::textEdited, this, [this](const QString& t) {
     const int row = static_cast<int>(entries_.indexOf(t));
