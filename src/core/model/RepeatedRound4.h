@@ -2,19 +2,23 @@
 
 #include <bit>
 #include <cstdint>
+#include <type_traits>
 
 #include "model/Geometry.h"
 
 namespace kel {
 
-// Round4 remembering the last value of one component: bulk work rounds the corners of a
-// triangle one after the other, and they mostly share their normal and often a coordinate.
-class RepeatedRound4 {
+// A rounding of one component that remembers its last value: bulk work rounds the corners of a
+// triangle one after the other, and they mostly share their normal and often a coordinate, so
+// most calls repeat the one before. Values are compared bit for bit (-0 and +0 apart, a NaN
+// equal to itself), so the remembered result is exactly what the rounding would give.
+template <class T, T (*Round)(T)>
+class RepeatedRounding {
  public:
-  double operator()(double v) {
-    const std::uint64_t bits = std::bit_cast<std::uint64_t>(v);
+  T operator()(T v) {
+    const Bits bits = std::bit_cast<Bits>(v);
     if (!valid_ || bits != in_) {
-      out_ = Round4(v);  // may throw; then nothing is remembered
+      out_ = Round(v);  // may throw; then nothing is remembered
       in_ = bits;
       valid_ = true;
     }
@@ -22,9 +26,12 @@ class RepeatedRound4 {
   }
 
  private:
-  std::uint64_t in_ = 0;
-  double out_ = 0;
+  using Bits = std::conditional_t<sizeof(T) == 8, std::uint64_t, std::uint32_t>;
+  Bits in_ = 0;
+  T out_ = 0;
   bool valid_ = false;
 };
+
+using RepeatedRound4 = RepeatedRounding<double, &Round4>;
 
 }  // namespace kel

@@ -1,7 +1,6 @@
 #include "files/export/XExport.h"
 
 #include <array>
-#include <bit>
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -11,6 +10,7 @@
 #include "files/export/TextBlocks.h"
 #include "files/export/TextLineBuilder.h"
 #include "model/ModelOps.h"
+#include "model/RepeatedRound4.h"
 #include "model/WorkerParts.h"
 
 namespace kel {
@@ -31,24 +31,10 @@ struct XCopy {
   std::int32_t duplicates = 0;                // vertices that are not the first at their position
 };
 
-// RoundSingle with four decimals, remembering the last value of one component: the corners of a
-// triangle follow each other and mostly share normal and texture pair, so most calls repeat.
-class RoundedComponent {
- public:
-  float operator()(float v) {
-    if (std::bit_cast<std::uint32_t>(v) != in_ || !valid_) {
-      in_ = std::bit_cast<std::uint32_t>(v);
-      out_ = RoundSingle(v);
-      valid_ = true;
-    }
-    return out_;
-  }
+float RoundSingle4(float v) { return RoundSingle(v); }
 
- private:
-  std::uint32_t in_ = 0;
-  float out_ = 0;
-  bool valid_ = false;
-};
+// RoundSingle with four decimals, remembering the last value of one component.
+using RoundedComponent = RepeatedRounding<float, &RoundSingle4>;
 
 XCopy BuildCopy(const Picture& p) {
   XCopy c;
