@@ -5,6 +5,7 @@
 #include <cstdio>
 #include <string>
 #include <system_error>
+#include <thread>
 
 #include <fcntl.h>
 #include <signal.h>
@@ -43,6 +44,23 @@ bool RemoveIfUnheld(const std::filesystem::path& path) {
     removed = ::unlink(path.c_str()) == 0;
   ::close(fd);
   return removed;
+}
+
+// A rename over a file, or an unlink, that takes its last name frees its blocks and its cached
+// pages at once, which takes milliseconds for a file of a few megabytes. A descriptor held on
+// the file keeps it until the descriptor is closed; closed on a thread of its own, the save
+// does not wait for the freeing. O_PATH opens nothing behind the name (no device, no pipe).
+int HoldLeavingFile(const std::filesystem::path& path) {
+  return ::open(path.c_str(), O_PATH | O_NOFOLLOW | O_CLOEXEC);
+}
+
+void ReleaseLeavingFile(int fd) {
+  if (fd < 0) return;
+  try {
+    std::thread([fd] { ::close(fd); }).detach();
+  } catch (const std::system_error&) {
+    ::close(fd);  // no thread to be had: the caller waits
+  }
 }
 
 bool IsTemporaryName(std::string_view name) {
@@ -221,11 +239,14 @@ bool AtomicFile::Close() {
 
 bool AtomicFile::Commit() {
   if (!Close()) return false;
+  const int old = HoldLeavingFile(target_);
   if (::rename(temp_.c_str(), target_.c_str()) != 0) {
     NoteWriteError(errno);
+    if (old >= 0) ::close(old);
     failed_ = true;
     return false;
   }
+  ReleaseLeavingFile(old);
   committed_ = true;
   Release();
   // Saves of the same target that ran at the same time and were killed.
@@ -253,8 +274,10 @@ bool CommitTogether(AtomicFile& first, AtomicFile& second) {
     NoteWriteError(errno);
     return false;
   }
+  const int oldSecond = HoldLeavingFile(second.target_);
   if (::rename(second.temp_.c_str(), second.target_.c_str()) != 0) {
     const int error = errno;
+    if (oldSecond >= 0) ::close(oldSecond);
     if (exchanged) {
       // The new first file goes back under the temporary name and is removed with it.
       ::renameat2(AT_FDCWD, first.temp_.c_str(), AT_FDCWD, first.target_.c_str(), RENAME_EXCHANGE);
@@ -265,8 +288,13 @@ bool CommitTogether(AtomicFile& first, AtomicFile& second) {
     NoteWriteError(error);
     return false;
   }
+  ReleaseLeavingFile(oldSecond);
   // After an exchange the temporary name holds the old first file.
-  if (exchanged) ::unlink(first.temp_.c_str());
+  if (exchanged) {
+    const int oldFirst = HoldLeavingFile(first.temp_);
+    ::unlink(first.temp_.c_str());
+    ReleaseLeavingFile(oldFirst);
+  }
   first.committed_ = second.committed_ = true;
   first.Release();
   second.Release();
