@@ -19,38 +19,66 @@ void TextBlocks::Repeat(std::size_t block) {
   order_.push_back(block);
 }
 
-void TextBlocks::Run(const std::function<bool(const std::string&)>& take) {
+void TextBlocks::Run(const std::function<bool(std::size_t, std::string_view)>& take) {
   const std::size_t n = blocks_.size();
-  std::vector<std::string> text(n);
+  // A block's room can be built into again once the block went into the file for the last
+  // time.
+  std::vector<std::size_t> lastUse(n, 0);
+  for (std::size_t k = 0; k < order_.size(); ++k) lastUse[order_[k]] = k;
+
+  struct Built {
+    TextBuffer room;
+    std::size_t size = 0;
+  };
+  std::vector<Built> built(n);
   std::vector<char> done(n, 0);
   std::exception_ptr failure;
   std::mutex m;
-  std::condition_variable ready;
+  std::condition_variable ready;    // a block is built
+  std::condition_variable written;  // a block went into the file
+  std::size_t writing = 0;          // the block that goes into the file next
   std::atomic<std::size_t> next{0};
   std::atomic<bool> stop{false};
 
-  // Workers take the blocks in their order, so the first ones are ready first.
+  // A kept room that holds the block; none for a small block, which new room serves as well.
+  TextBufferPool& pool = TextBufferPool::Exports();
+  const auto takeRoom = [&pool](std::size_t expected) {
+    return expected < kSmallBlock ? TextBuffer() : pool.Take(expected + kSpareMargin);
+  };
+
+  // Workers take the blocks in their order, so the first ones are ready first, and stay at
+  // most a few blocks ahead of the file: the rooms in flight stay few.
+  const std::size_t threads =
+      std::min<std::size_t>(n, std::clamp<std::size_t>(std::thread::hardware_concurrency(), 1, 4));
+  const std::size_t ahead = kBlocksAheadPerThread * threads;
   auto work = [&] {
     for (std::size_t b = next++; b < n && !stop; b = next++) {
-      std::string bytes;
+      {
+        std::unique_lock lock(m);
+        written.wait(lock, [&] { return b < writing + ahead || stop; });
+      }
+      if (stop) break;
+      Built bytes;
       std::exception_ptr error;
       try {
-        TextLineBuilder t(blocks_[b].expected);
+        TextLineBuilder t(takeRoom(blocks_[b].expected), blocks_[b].expected);
         blocks_[b].build(t);
-        bytes = t.Take();
+        bytes.size = t.Lines().size();
+        bytes.room = t.Release();
       } catch (...) {
         error = std::current_exception();
       }
       std::lock_guard lock(m);
-      text[b] = std::move(bytes);
+      built[b] = std::move(bytes);
       done[b] = 1;
       if (error && !failure) failure = error;
-      if (error) stop = true;
+      if (error) {
+        stop = true;
+        written.notify_all();
+      }
       ready.notify_all();
     }
   };
-  const std::size_t threads =
-      std::min<std::size_t>(n, std::clamp<std::size_t>(std::thread::hardware_concurrency(), 1, 4));
   std::vector<std::thread> workers;
   workers.reserve(threads);
   for (std::size_t i = 0; i < threads; ++i) workers.emplace_back(work);
@@ -58,17 +86,28 @@ void TextBlocks::Run(const std::function<bool(const std::string&)>& take) {
   // The workers are joined whatever happens here, also when taking a block throws.
   std::exception_ptr taking;
   try {
-    for (const std::size_t b : order_) {
+    for (std::size_t k = 0; k < order_.size(); ++k) {
+      const std::size_t b = order_[k];
       std::unique_lock lock(m);
+      if (b > writing) {
+        writing = b;
+        written.notify_all();
+      }
       ready.wait(lock, [&] { return done[b] || failure; });
       if (failure) break;
       lock.unlock();
-      if (!take(text[b])) break;
+      if (!take(b, std::string_view(built[b].room.data(), built[b].size))) break;
+      if (lastUse[b] == k && built[b].room.capacity() >= kSmallBlock)
+        pool.Give(std::move(built[b].room));
     }
   } catch (...) {
     taking = std::current_exception();
   }
-  stop = true;  // the blocks not begun yet are left
+  {
+    std::lock_guard lock(m);
+    stop = true;  // the blocks not begun yet are left
+    written.notify_all();
+  }
   for (std::thread& w : workers) w.join();
   if (failure) std::rethrow_exception(failure);
   if (taking) std::rethrow_exception(taking);
@@ -76,18 +115,31 @@ void TextBlocks::Run(const std::function<bool(const std::string&)>& take) {
 
 bool TextBlocks::WriteTo(ReplacingFile& file) {
   bool ok = file.ok();
-  // The file's room is set aside from the expected sizes, with a margin: most lines are a
-  // little longer or shorter than expected.
-  std::uint64_t expected = 0;
-  for (const std::size_t b : order_) expected += blocks_[b].expected;
-  file.file().Reserve(expected + expected / 8);
-  Run([&](const std::string& bytes) { return ok = ok && file.Write(bytes); });
+  // The file's room is set aside ahead of the bytes from the expected sizes of the blocks to
+  // come, with a small margin, and set aside anew only when the blocks come out longer: room
+  // left over costs its freeing at the close.
+  std::uint64_t rest = 0;
+  for (const std::size_t b : order_) rest += blocks_[b].expected;
+  std::uint64_t written = 0, reserved = rest + rest / 32;
+  file.file().Reserve(reserved);
+  Run([&](std::size_t b, std::string_view bytes) {
+    rest -= blocks_[b].expected;
+    written += bytes.size();
+    if (written + rest > reserved) {
+      reserved = written + rest + (written + rest) / 32;
+      file.file().Reserve(reserved);
+    }
+    return ok = ok && file.Write(bytes);
+  });
   return ok;
 }
 
 std::string TextBlocks::Text() {
   std::string all;
-  Run([&](const std::string& bytes) {
+  std::size_t expected = 0;
+  for (const std::size_t b : order_) expected += blocks_[b].expected;
+  all.reserve(expected);
+  Run([&](std::size_t, std::string_view bytes) {
     all += bytes;
     return true;
   });

@@ -3,7 +3,9 @@
 // The text of an export built in blocks side by side. Each block is a run of whole lines that
 // one function builds into its own TextLineBuilder; the blocks are built on a few worker
 // threads in their order, and each goes into the file as soon as it and the ones before it
-// are done, so that writing overlaps building. The bytes are those of building every block in
+// are done, so that writing overlaps building. The room of a block that went into the file is
+// built into again by a later one: a long text passes through a few buffers that stay in the
+// cache instead of all of it through fresh memory. The bytes are those of building every block in
 // one builder one after the other: the line rules look at one line at a time.
 //
 //   TextBlocks blocks;
@@ -15,6 +17,7 @@
 #include <cstddef>
 #include <functional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "files/export/ExportFile.h"
@@ -38,15 +41,21 @@ class TextBlocks {
   std::string Text();
 
   // Lines per block when a long list is split into several blocks.
-  static constexpr std::size_t kLinesPerBlock = 16384;
+  static constexpr std::size_t kLinesPerBlock = 4096;
 
  private:
   struct Block {
     std::size_t expected = 0;
     Build build;
   };
-  // Runs every block, handing each finished one in order to `take`.
-  void Run(const std::function<bool(const std::string&)>& take);
+  // Runs every block, handing each finished one in order to take(block, bytes).
+  void Run(const std::function<bool(std::size_t, std::string_view)>& take);
+
+  // Blocks expected below this take new room rather than a spare one.
+  static constexpr std::size_t kSmallBlock = 16384;
+  static constexpr std::size_t kSpareMargin = 1024;
+  // How far the workers may build ahead of the file, in blocks per worker.
+  static constexpr std::size_t kBlocksAheadPerThread = 4;
 
   std::vector<Block> blocks_;
   std::vector<std::size_t> order_;  // the blocks as they go into the file, repeats included

@@ -1,21 +1,21 @@
 #include "files/export/TextLineBuilder.h"
 
-#include <algorithm>
 #include <cstring>
 
 namespace kel {
 
 void TextLineBuilder::Grow(std::size_t n) {
-  bytes_.resize(std::max(bytes_.size() * 2, size_ + n));
+  bytes_.Grow(size_ + n, size_);
+  data_ = bytes_.data();
 }
 
 void TextLineBuilder::FinishLine(Flag keepCommas) {
   const std::size_t length = size_ - lineStart_;
   if (lineIsAscii_) {
-    size_ = lineStart_ + ApplyLineRules(bytes_.data() + lineStart_, length, keepCommas,
+    size_ = lineStart_ + ApplyLineRules(data_ + lineStart_, length, keepCommas,
                                         firstComma_ == kNoComma ? length : firstComma_);
   } else {
-    const std::string line(bytes_.data() + lineStart_, length);
+    const std::string line(data_ + lineStart_, length);
     std::string finished;
     WriteTextLine(finished, line, keepCommas);
     size_ = lineStart_;
@@ -25,29 +25,17 @@ void TextLineBuilder::FinishLine(Flag keepCommas) {
   lineStart_ = size_;
   firstComma_ = kNoComma;
   lineIsAscii_ = true;
-  if (sink_ && size_ >= kPiece) Pass();
-}
-
-void TextLineBuilder::Pass() {
-  sink_->Write(std::string_view(bytes_.data(), size_));
-  size_ = lineStart_ = 0;
-}
-
-void TextLineBuilder::AppendFinished(std::string_view lines) {
-  std::memcpy(Room(lines.size()), lines.data(), lines.size());
-  size_ += lines.size();
-  lineStart_ = size_;
-}
-
-bool TextLineBuilder::Finish() {
-  const bool ok = sink_->Write(std::string_view(bytes_.data(), lineStart_));
-  size_ = lineStart_ = 0;
-  return ok;
 }
 
 std::string TextLineBuilder::Take() {
-  bytes_.resize(lineStart_);
+  std::string lines(Lines());
   size_ = lineStart_ = 0;
+  return lines;
+}
+
+TextBuffer TextLineBuilder::Release() {
+  size_ = lineStart_ = 0;
+  data_ = nullptr;
   return std::move(bytes_);
 }
 

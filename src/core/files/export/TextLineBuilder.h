@@ -10,8 +10,8 @@
 #include <string>
 #include <string_view>
 
-#include "files/export/ExportFile.h"
 #include "files/export/ExportNumbers.h"
+#include "files/export/TextBuffer.h"
 #include "files/export/TextLineWriter.h"
 #include "model/Flag.h"
 
@@ -20,9 +20,13 @@ namespace kel {
 class TextLineBuilder {
  public:
   // Keeps every line until Take.
-  explicit TextLineBuilder(std::size_t expectedBytes) { bytes_.resize(expectedBytes + 1024); }
-  // Passes the lines on to the file in pieces of a size that stays in the cache.
-  explicit TextLineBuilder(ReplacingFile& sink) : sink_(&sink) { bytes_.resize(kPiece + 4096); }
+  explicit TextLineBuilder(std::size_t expectedBytes)
+      : TextLineBuilder(TextBuffer(), expectedBytes) {}
+  // Builds into `room` when it holds expectedBytes, else into new room.
+  TextLineBuilder(TextBuffer room, std::size_t expectedBytes) : bytes_(std::move(room)) {
+    bytes_.Grow(expectedBytes + 1024, 0);
+    data_ = bytes_.data();
+  }
 
   TextLineBuilder& operator<<(std::string_view s) {
     char* p = Room(s.size());
@@ -66,9 +70,8 @@ class TextLineBuilder {
     char* end = write(Room(most + 2));
     end[0] = '\r';
     end[1] = '\n';
-    size_ = static_cast<std::size_t>(end + 2 - bytes_.data());
+    size_ = static_cast<std::size_t>(end + 2 - data_);
     lineStart_ = size_;
-    if (sink_ && size_ >= kPiece) Pass();
   }
   // Ends the line with CR LF and applies the line writer to it. Most lines are numbers and
   // separators that the rules leave as they are; those end here without a call.
@@ -79,40 +82,34 @@ class TextLineBuilder {
     size_ += 2;
     // The line ends in CR LF, so there are never blanks to trim at its end; with no blank at
     // its start and no comma that would change, the rules leave it as it is.
-    if (lineIsAscii_ && bytes_[lineStart_] != ' ' &&
+    if (lineIsAscii_ && data_[lineStart_] != ' ' &&
         (IsSet(keepCommas) || firstComma_ == kNoComma || firstComma_ + 6 >= size_ - lineStart_)) {
       lineStart_ = size_;
       firstComma_ = kNoComma;
-      if (sink_ && size_ >= kPiece) Pass();
       return;
     }
     FinishLine(keepCommas);
   }
-  // Lines that went through the line writer already, appended as they are.
-  void AppendFinished(std::string_view lines);
-
-  // The bytes of all ended lines (without a file).
+  // The bytes of all ended lines.
+  std::string_view Lines() const { return {data_, lineStart_}; }
+  // A copy of Lines; the builder starts again empty.
   std::string Take();
-  // Writes what is left to the file; false when any write failed.
-  bool Finish();
+  // The room, for another builder; this one is left empty.
+  TextBuffer Release();
 
  private:
   char* Room(std::size_t n) {
-    if (size_ + n > bytes_.size()) Grow(n);
-    return bytes_.data() + size_;
+    if (size_ + n > bytes_.capacity()) Grow(n);
+    return data_ + size_;
   }
   void Grow(std::size_t n);
   // End for a line that the rules may change; the CR LF is already in place.
   void FinishLine(Flag keepCommas);
-  // Hands the ended lines to the file.
-  void Pass();
 
   static constexpr std::size_t kNoComma = static_cast<std::size_t>(-1);
-  static constexpr std::size_t kPiece = 256 * 1024;
 
-  ReplacingFile* sink_ = nullptr;
-
-  std::string bytes_;
+  TextBuffer bytes_;
+  char* data_ = nullptr;               // bytes_.data()
   std::size_t size_ = 0;               // bytes in use; bytes_ is larger
   std::size_t lineStart_ = 0;          // where the open line begins
   std::size_t firstComma_ = kNoComma;  // in the open line; numbers never hold one

@@ -3,10 +3,18 @@
 
 #include <gtest/gtest.h>
 
+#include <csignal>
 #include <cstdint>
+#include <filesystem>
+#include <iterator>
 #include <stdexcept>
 #include <string>
 
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include "ExportFixtures.h"
 #include "TempFolder.h"
 #include "TestPictures.h"
 #include "files/export/ObjExport.h"
@@ -33,16 +41,27 @@ void SomeLines(TextLineBuilder& t, std::size_t i) {
   t.End();
 }
 
+// Rooms of written blocks are built into again: a large block that is repeated after many
+// others, and blocks of every size after each other, keep their own bytes.
 TEST(TextBlocks, BlocksAndRepeatsGiveTheBytesOfOneBuilder) {
   constexpr std::size_t kLines = 3 * TextBlocks::kLinesPerBlock + 17;
+  const auto large = [](TextLineBuilder& t) {
+    for (std::size_t i = 0; i < TextBlocks::kLinesPerBlock; ++i) {
+      t.Int(static_cast<std::int64_t>(i * 7919)) << ",";
+      t.End(kSet);
+    }
+  };
   TextLineBuilder one(64);
   one << "Kopf";
   one.End();
+  large(one);
   for (std::size_t i = 0; i < kLines; ++i) SomeLines(one, i);
   one << "Mitte";
   one.End();
   one << "Kopf";
   one.End();
+  large(one);
+  for (std::size_t i = 0; i < 2 * TextBlocks::kLinesPerBlock; ++i) SomeLines(one, i % 5);
   const std::string expected = one.Take();
 
   TextBlocks blocks;
@@ -50,12 +69,17 @@ TEST(TextBlocks, BlocksAndRepeatsGiveTheBytesOfOneBuilder) {
     t << "Kopf";
     t.End();
   });
+  const std::size_t repeated = blocks.Add(TextBlocks::kLinesPerBlock * 9, large);
   AddLines(blocks, kLines, 24, SomeLines);
   blocks.Add(8, [](TextLineBuilder& t) {
     t << "Mitte";
     t.End();
   });
   blocks.Repeat(head);
+  blocks.Repeat(repeated);
+  // Expected far too short: the lines outgrow a room taken over from a shorter block.
+  AddLines(blocks, 2 * TextBlocks::kLinesPerBlock, 1,
+           [](TextLineBuilder& t, std::size_t i) { SomeLines(t, i % 5); });
   EXPECT_EQ(blocks.Text(), expected);
 }
 
@@ -76,6 +100,28 @@ TEST(TextBlocks, AFailingBlockOrWriteEndsTheExport) {
     t.End();
   });
   EXPECT_FALSE(blocks.WriteTo(nowhere));
+}
+
+// A write that fails halfway, as on a full disk, ends the export while the workers are ahead
+// of the file: it reports the failure and leaves the old file and no temporary one.
+TEST(TextBlocks, AWriteFailingHalfwayKeepsTheOldFile) {
+  const test::TempFolder dir;
+  const auto target = dir.path() / "Messbild.X";
+  test::WriteFileBytes(target, "alt");
+  AppState app;
+  app.picture = test::MakeBenchmarkPicture();
+  const pid_t pid = ::fork();
+  if (pid == 0) {
+    std::signal(SIGXFSZ, SIG_IGN);
+    const rlimit limit{1 << 20, 1 << 20};  // a tenth of the file
+    ::setrlimit(RLIMIT_FSIZE, &limit);
+    ::_exit(IsSet(ExportX(app, target)) || app.statusText != "Fehler beim Speichern!" ? 1 : 0);
+  }
+  int status = 0;
+  ::waitpid(pid, &status, 0);
+  EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
+  EXPECT_EQ(test::ReadFileBytes(target), "alt");
+  EXPECT_EQ(std::distance(std::filesystem::directory_iterator(dir.path()), {}), 1);
 }
 
 // The full benchmark picture spans many blocks of every list: its files are the bytes the
