@@ -12,41 +12,79 @@
 
 namespace kel {
 
+// The digits of an integer are put together in a word whose lowest byte comes first in memory.
+static_assert(std::endian::native == std::endian::little);
+
 // Room that one number may take (the largest double written with six decimals).
 inline constexpr std::size_t kMaxNumberChars = 320;
 
 // Rounds the exact value to six decimals (a tie to the even digit). A value that rounds to zero
 // is written without a sign. Writes at p and returns the end.
 char* WriteFixed6(char* p, double value);
+// Writes at p (with room for kMaxNumberChars) and returns the end.
 char* WriteInteger(char* p, std::int64_t value);
 
-// WriteFixed6 for a run of single-precision values that keeps the text of the last one: in a
-// run of vertices the corners of one triangle mostly share their normal and often a
-// coordinate, so most values repeat the one before and are copied instead of written anew.
-class RepeatedFixed6 {
+// The eight decimal digits of v < 10^8, leading zeros included, as the bytes of a word: the
+// first digit is the lowest byte. Each step splits every lane of the word in two at once
+// (10^4, then 10^2, then 10), multiplying by a reciprocal instead of dividing.
+constexpr std::uint64_t EightDigits(std::uint32_t v) {
+  const std::uint64_t halves = (v / 10000) | (static_cast<std::uint64_t>(v % 10000) << 32);
+  const std::uint64_t hundreds = ((halves * 10486) >> 20) & 0x0000007F0000007Full;
+  const std::uint64_t quarters = ((halves - 100 * hundreds) << 16) | hundreds;
+  const std::uint64_t tens = ((quarters * 103) >> 10) & 0x000F000F000F000Full;
+  return (((quarters - 10 * tens) << 8) | tens) | 0x3030303030303030ull;
+}
+
+inline constexpr std::uint32_t kPowersOfTen[] = {1,      10,      100,      1000,      10000,
+                                                 100000, 1000000, 10000000, 100000000, 1000000000};
+
+// Digits of v in decimal, 1 for 0. From the bit length the count is known to one digit; one
+// comparison settles it.
+constexpr unsigned DigitCount(std::uint32_t v) {
+  const unsigned guess = (static_cast<unsigned>(std::bit_width(v | 1)) * 1233) >> 12;
+  return guess + ((v | 1) >= kPowersOfTen[guess] ? 1 : 0);
+}
+
+// WriteFixed6 for single-precision values that keeps the texts of the values it wrote: the
+// values of one column of a vertex list repeat a lot (the corners of one triangle mostly share
+// their normal and often a coordinate, and a mesh holds few distinct values per axis), so most
+// are copied instead of written anew. A table of texts by the value's bits, the latest text in
+// each slot. Values are compared bit for bit, so a copied text is exactly the one WriteFixed6
+// gives.
+class Fixed6Cache {
  public:
+  Fixed6Cache() {
+    for (Entry& e : entries_) e.size = 0;
+  }
+
   // Writes the text of value at p (with room for kMaxNumberChars) and returns its end.
   char* Write(char* p, float value) {
     const std::uint32_t bits = std::bit_cast<std::uint32_t>(value);
-    if (valid_ && bits == in_ && size_ <= kBlock) {
-      std::memcpy(p, text_, kBlock);  // one block: a call of memcpy costs more than the copy
-      return p + size_;
+    Entry& e = entries_[(bits * 0x9E3779B1u) >> (32 - kSlotBits)];
+    if (e.bits == bits && e.size != 0) {
+      std::memcpy(p, e.text, kText);  // one block: a call of memcpy costs more than the copy
+      return p + e.size;
     }
     char* end = WriteFixed6(p, value);
-    in_ = bits;
-    valid_ = true;
-    size_ = static_cast<std::size_t>(end - p);
-    std::memcpy(text_, p, size_);
+    const auto size = static_cast<std::uint32_t>(end - p);
+    if (size <= kText) {
+      // The block again: p has room for any number, and bytes past the text are never used.
+      std::memcpy(e.text, p, kText);
+      e.bits = bits;
+      e.size = size;
+    }
     return end;
   }
 
  private:
-  static constexpr std::size_t kBlock = 16;
-
-  std::uint32_t in_ = 0;
-  bool valid_ = false;
-  std::size_t size_ = 0;
-  char text_[64] = {};  // the longest single-precision value and more
+  static constexpr unsigned kSlotBits = 10;
+  static constexpr std::uint32_t kText = 16;
+  struct Entry {
+    std::uint32_t bits;
+    std::uint32_t size;  // 0: empty
+    char text[kText];
+  };
+  Entry entries_[1u << kSlotBits];
 };
 
 void AppendFixed6(std::string& out, double value);

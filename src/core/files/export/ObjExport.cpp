@@ -110,7 +110,7 @@ void AddObj(TextBlocks& blocks, const Picture& p, const ObjLists& lists,
 
   // The value lines hold numbers and blanks only, which the line rules leave as they are.
   // The file's up axis is y where the picture's is z: y and z change places.
-  AddLines(blocks, lists.positions.size(), 30, [&lists](TextLineBuilder& t, std::size_t i) {
+  AddLines(blocks, lists.positions.size(), 31, [&lists](TextLineBuilder& t, std::size_t i) {
     const auto& v = lists.positions[i];
     t.PlainLine(3 * kMaxNumberChars + 4, [&](char* q) {
       *q++ = 'v';
@@ -134,7 +134,7 @@ void AddObj(TextBlocks& blocks, const Picture& p, const ObjLists& lists,
       return WriteFixed6(q, 1 - v[1]);
     });
   });
-  AddLines(blocks, lists.normals.size(), 32, [&lists](TextLineBuilder& t, std::size_t i) {
+  AddLines(blocks, lists.normals.size(), 33, [&lists](TextLineBuilder& t, std::size_t i) {
     const auto& v = lists.normals[i];
     t.PlainLine(3 * kMaxNumberChars + 5, [&](char* q) {
       *q++ = 'v';
@@ -148,10 +148,15 @@ void AddObj(TextBlocks& blocks, const Picture& p, const ObjLists& lists,
     });
   });
 
+  // The widest numbers in the face lines, for their sizes.
+  const auto digits = [](std::size_t n) { return DigitCount(static_cast<std::uint32_t>(n)); };
+  const std::size_t cornerDigits = digits(lists.positions.size()) + digits(lists.normals.size());
+  const std::size_t texelDigits = digits(lists.texels.size());
   std::int32_t k = 0;
   for (std::int32_t g : groups) {
     const Group& group = p.groups[g];
     const bool textured = IsTextured(group);
+    const std::size_t faceBytes = 3 + 3 * (3 + cornerDigits + (textured ? texelDigits : 0));
     ++k;
     blocks.Add(96, [k](TextLineBuilder& t) {
       t.End(kClear);
@@ -162,7 +167,7 @@ void AddObj(TextBlocks& blocks, const Picture& p, const ObjLists& lists,
       t.End(kClear);
     });
     // Face lines hold numbers, blanks and slashes only.
-    AddLines(blocks, static_cast<std::size_t>(std::max(group.memberCount, 0)), 40,
+    AddLines(blocks, static_cast<std::size_t>(std::max(group.memberCount, 0)), faceBytes,
              [&p, &lists, &group, textured](TextLineBuilder& t, std::size_t m) {
                const Triangle& tri = p.triangles[group.members[m]];
                t.PlainLine(9 * kMaxNumberChars + 16, [&](char* q) {

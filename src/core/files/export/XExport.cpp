@@ -2,6 +2,7 @@
 
 #include <array>
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -22,16 +23,23 @@ constexpr std::size_t kVerticesPerPart = 16384;
 
 // The picture as the file shows it, everything numbered from 0.
 struct XCopy {
-  std::vector<std::int32_t> groups;           // old index of each exported group
-  std::vector<std::int32_t> groupNumber;      // old group -> exported number, -1 when left out
-  std::vector<RenderVertex> vertices;         // values rounded to four decimals in single precision
-  std::vector<std::int32_t> firstAtPosition;  // in the new numbering
+  std::vector<std::int32_t> groups;       // old index of each exported group
+  std::vector<std::int32_t> groupNumber;  // old group -> exported number, -1 when left out
+  // Values rounded to four decimals in single precision; made without zeroing them first, as
+  // every one is written.
+  std::unique_ptr<RenderVertex[]> vertices;
+  std::size_t vertexCount = 0;
+  std::vector<std::int32_t> firstAtPosition;  // old index of each vertex's first at its position
   std::vector<std::int32_t> vertexNumber;     // old vertex -> exported number, -1 when unused
   std::vector<std::int32_t> triangles;        // old index of each live triangle
   std::int32_t duplicates = 0;                // vertices that are not the first at their position
+  bool anyNormal = false;
+  bool anyTexel = false;
 };
 
-float RoundSingle4(float v) { return RoundSingle(v); }
+float RoundSingle4(float v) {
+  return RoundSingle(v);
+}
 
 // RoundSingle with four decimals, remembering the last value of one component.
 using RoundedComponent = RepeatedRounding<float, &RoundSingle4>;
@@ -54,48 +62,59 @@ XCopy BuildCopy(const Picture& p) {
     c.groupNumber[g] = static_cast<std::int32_t>(c.groups.size());
     c.groups.push_back(g);
   }
+
+  // The vertices 1..vertexCount go in parts to a few worker threads on a large picture. Each
+  // part counts its used vertices first, so that it knows the number its first one gets; then
+  // every part numbers and rounds its own.
+  const auto count = static_cast<std::size_t>(p.vertexCount());
+  const std::size_t parts = WorkerParts(count, kVerticesPerPart);
+  const auto vertexRange = [&](std::size_t part) {
+    const PartRange r = RangeOfPart(count, part, parts);
+    return PartRange{r.first + 1, r.last + 1};
+  };
+  std::vector<std::size_t> firstNumber(parts + 1, 0);
+  RunParts(parts, [&](std::size_t part) {
+    const PartRange range = vertexRange(part);
+    std::size_t used = 0;
+    for (std::size_t v = range.first; v < range.last; ++v) used += IsSet(p.vertices[v].inUse);
+    firstNumber[part + 1] = used;
+  });
+  for (std::size_t part = 0; part < parts; ++part) firstNumber[part + 1] += firstNumber[part];
+  c.vertexCount = firstNumber[parts];
+  c.vertices = std::make_unique_for_overwrite<RenderVertex[]>(c.vertexCount);
+  c.firstAtPosition.resize(c.vertexCount);
   c.vertexNumber.assign(p.vertices.size(), -1);
-  c.firstAtPosition.reserve(static_cast<std::size_t>(p.vertexCount()));
-  std::vector<std::int32_t> used;  // the vertices in use, in their order
-  used.reserve(static_cast<std::size_t>(p.vertexCount()));
-  // A first vertex at a position is never above the vertex (after a recount), so its number
-  // is known in the same pass; only a picture that says otherwise takes a second pass.
-  bool firstsAhead = false;
-  for (std::int32_t v = 1; v <= p.vertexCount(); ++v) {
-    const Vertex& vx = p.vertices[v];
-    if (!IsSet(vx.inUse)) continue;
-    const std::int32_t number = static_cast<std::int32_t>(used.size());
-    c.vertexNumber[v] = number;
-    used.push_back(v);
-    if (vx.firstAtPosition > v) {
-      firstsAhead = true;
-    } else if (!firstsAhead) {
-      const std::int32_t first = c.vertexNumber[vx.firstAtPosition];
-      c.firstAtPosition.push_back(first);
-      if (first != number) ++c.duplicates;
-    }
-  }
-  // The values are rounded on a few worker threads on a large picture.
-  c.vertices.resize(used.size());
-  const std::size_t parts = WorkerParts(used.size(), kVerticesPerPart);
+  std::vector<std::int32_t> duplicates(parts, 0);
+  std::vector<char> normals(parts, 0), texels(parts, 0);
   RunParts(parts, [&](std::size_t part) {
     RoundedComponent x, y, z, nx, ny, nz, tu, tv;
-    const PartRange range = RangeOfPart(used.size(), part, parts);
-    for (std::size_t k = range.first; k < range.last; ++k) {
-      const RenderVertex& r = p.vertices[used[k]].render;
-      c.vertices[k] = MakeRenderVertex(x(r.x), y(r.y), z(r.z), nx(r.nx), ny(r.ny), nz(r.nz),
-                                       tu(r.tu), tv(r.tv));
+    const PartRange range = vertexRange(part);
+    std::size_t number = firstNumber[part];
+    std::int32_t notFirst = 0;
+    bool normal = false, texel = false;
+    for (std::size_t v = range.first; v < range.last; ++v) {
+      const Vertex& vx = p.vertices[v];
+      if (!IsSet(vx.inUse)) continue;
+      c.vertexNumber[v] = static_cast<std::int32_t>(number);
+      // Numbers keep the order of the vertices: a vertex is its position's first exactly when
+      // the first's number is its own.
+      c.firstAtPosition[number] = vx.firstAtPosition;
+      notFirst += vx.firstAtPosition != static_cast<std::int32_t>(v);
+      const RenderVertex& r = vx.render;
+      const RenderVertex rounded = MakeRenderVertex(x(r.x), y(r.y), z(r.z), nx(r.nx), ny(r.ny),
+                                                    nz(r.nz), tu(r.tu), tv(r.tv));
+      normal = normal || rounded.nx != 0 || rounded.ny != 0 || rounded.nz != 0;
+      texel = texel || rounded.tu != 0 || rounded.tv != 0;
+      c.vertices[number++] = rounded;
     }
+    duplicates[part] = notFirst;
+    normals[part] = normal;
+    texels[part] = texel;
   });
-  if (firstsAhead) {
-    c.firstAtPosition.clear();
-    c.duplicates = 0;
-    for (std::int32_t v = 1; v <= p.vertexCount(); ++v) {
-      if (c.vertexNumber[v] < 0) continue;
-      const std::int32_t first = c.vertexNumber[p.vertices[v].firstAtPosition];
-      c.firstAtPosition.push_back(first);
-      if (first != c.vertexNumber[v]) ++c.duplicates;
-    }
+  for (std::size_t part = 0; part < parts; ++part) {
+    c.duplicates += duplicates[part];
+    c.anyNormal = c.anyNormal || normals[part];
+    c.anyTexel = c.anyTexel || texels[part];
   }
   return c;
 }
@@ -155,7 +174,7 @@ void WriteMaterial(TextLineBuilder& x, const Group& g, std::int32_t i) {
 // One line of a vertex list: the values separated by ";", then ";," or, for the last line,
 // ";;". The line rules leave such a line as it is, so it goes straight into the buffer.
 template <std::size_t N>
-void WriteValueLine(TextLineBuilder& x, std::array<RepeatedFixed6, N>& columns,
+void WriteValueLine(TextLineBuilder& x, std::array<Fixed6Cache, N>& columns,
                     const std::array<float, N>& values, bool last) {
   x.PlainLine(N * (kMaxNumberChars + 1) + 1, [&](char* out) {
     for (std::size_t k = 0; k < N; ++k) {
@@ -170,20 +189,23 @@ void WriteValueLine(TextLineBuilder& x, std::array<RepeatedFixed6, N>& columns,
 // The lines of a vertex list, in blocks of their own; values(v) gives a vertex's numbers.
 template <std::size_t N, class Values>
 void AddValueLines(TextBlocks& blocks, const XCopy& c, Values values) {
-  const std::size_t nv = c.vertices.size();
-  AddLines(blocks, nv, N * 12 + 4, [&c, values, nv](TextLineBuilder& x, std::size_t i) {
-    // Each block starts its own columns: a repeated value is only copied, never different.
-    thread_local std::array<RepeatedFixed6, N> columns;
-    if (i % TextBlocks::kLinesPerBlock == 0) columns = {};
-    WriteValueLine<N>(x, columns, values(c.vertices[i]), i + 1 == nv);
+  const std::size_t nv = c.vertexCount;
+  AddLines(blocks, nv, N * 10 + 2, [&c, values, nv](TextLineBuilder& x, std::size_t i) {
+    // Each worker thread keeps the texts of the values it wrote, a table per column.
+    thread_local std::unique_ptr<std::array<Fixed6Cache, N>> columns;
+    if (!columns) columns = std::make_unique<std::array<Fixed6Cache, N>>();
+    WriteValueLine<N>(x, *columns, values(c.vertices[i]), i + 1 == nv);
   });
 }
 
 // The mesh in blocks: the head with the materials, the positions, the faces (once more after
 // the normals), the normals, the texture pairs, the duplication indices and the material list.
 void AddMesh(TextBlocks& blocks, const Picture& p, const XCopy& c, std::string_view meshName) {
-  const std::size_t nv = c.vertices.size();
+  const std::size_t nv = c.vertexCount;
   const std::size_t nt = c.triangles.size();
+  // The widest vertex and group numbers, for the sizes of the lines that hold them.
+  const std::size_t vertexDigits = DigitCount(static_cast<std::uint32_t>(nv));
+  const std::size_t groupDigits = DigitCount(static_cast<std::uint32_t>(c.groups.size()));
   blocks.Add(c.groups.size() * 400 + 256, [&p, &c, meshName, nv](TextLineBuilder& x) {
     x << "xof 0302txt 0064\r\nHeader {\r\n 1;\r\n 0;\r\n 1;\r\n}\r\n";
     x.End();
@@ -211,32 +233,28 @@ void AddMesh(TextBlocks& blocks, const Picture& p, const XCopy& c, std::string_v
   std::vector<std::size_t> faces{firstFaces};
   for (std::size_t from = 0; from < nt; from += TextBlocks::kLinesPerBlock) {
     const std::size_t to = std::min(nt, from + TextBlocks::kLinesPerBlock);
-    faces.push_back(blocks.Add((to - from) * 30, [&p, &c, from, to, nt](TextLineBuilder& x) {
-      for (std::size_t i = from; i < to; ++i) {
-        const Triangle& t = p.triangles[c.triangles[i]];
-        x.PlainLine(3 * kMaxNumberChars + 6, [&](char* q) {
-          *q++ = '3';
-          *q++ = ';';
-          q = WriteInteger(q, c.vertexNumber[t.corners[0]]);
-          *q++ = ',';
-          q = WriteInteger(q, c.vertexNumber[t.corners[1]]);
-          *q++ = ',';
-          q = WriteInteger(q, c.vertexNumber[t.corners[2]]);
-          *q++ = ';';
-          *q++ = i + 1 < nt ? ',' : ';';
-          return q;
-        });
-      }
-    }));
+    faces.push_back(blocks.Add((to - from) * (3 * vertexDigits + 8),
+                               [&p, &c, from, to, nt](TextLineBuilder& x) {
+                                 for (std::size_t i = from; i < to; ++i) {
+                                   const Triangle& t = p.triangles[c.triangles[i]];
+                                   x.PlainLine(3 * kMaxNumberChars + 6, [&](char* q) {
+                                     *q++ = '3';
+                                     *q++ = ';';
+                                     q = WriteInteger(q, c.vertexNumber[t.corners[0]]);
+                                     *q++ = ',';
+                                     q = WriteInteger(q, c.vertexNumber[t.corners[1]]);
+                                     *q++ = ',';
+                                     q = WriteInteger(q, c.vertexNumber[t.corners[2]]);
+                                     *q++ = ';';
+                                     *q++ = i + 1 < nt ? ',' : ';';
+                                     return q;
+                                   });
+                                 }
+                               }));
   }
   blocks.Add(8, blank);
 
-  bool anyNormal = false, anyTexel = false;
-  for (const RenderVertex& v : c.vertices) {
-    anyNormal = anyNormal || v.nx != 0 || v.ny != 0 || v.nz != 0;
-    anyTexel = anyTexel || v.tu != 0 || v.tv != 0;
-  }
-  if (anyNormal) {
+  if (c.anyNormal) {
     blocks.Add(64, [nv](TextLineBuilder& x) {
       x << "MeshNormals {";
       x.End();
@@ -253,7 +271,7 @@ void AddMesh(TextBlocks& blocks, const Picture& p, const XCopy& c, std::string_v
       x.End();
     });
   }
-  if (anyTexel) {
+  if (c.anyTexel) {
     blocks.Add(64, [nv](TextLineBuilder& x) {
       x << "MeshTextureCoords {";
       x.End();
@@ -277,9 +295,9 @@ void AddMesh(TextBlocks& blocks, const Picture& p, const XCopy& c, std::string_v
       x.Int(static_cast<std::int64_t>(nv) - c.duplicates) << ";";
       x.End();
     });
-    AddLines(blocks, nv, 8, [&c, nv](TextLineBuilder& x, std::size_t i) {
+    AddLines(blocks, nv, vertexDigits + 3, [&c, nv](TextLineBuilder& x, std::size_t i) {
       x.PlainLine(kMaxNumberChars + 1, [&](char* q) {
-        q = WriteInteger(q, c.firstAtPosition[i]);
+        q = WriteInteger(q, c.vertexNumber[c.firstAtPosition[i]]);
         *q++ = i + 1 < nv ? ',' : ';';
         return q;
       });
@@ -300,7 +318,7 @@ void AddMesh(TextBlocks& blocks, const Picture& p, const XCopy& c, std::string_v
     x.End();
   });
   // Lines "g," and "g;;" for the last.
-  AddLines(blocks, nt, 6, [&p, &c, nt](TextLineBuilder& x, std::size_t i) {
+  AddLines(blocks, nt, groupDigits + 3, [&p, &c, nt](TextLineBuilder& x, std::size_t i) {
     x.PlainLine(kMaxNumberChars + 2, [&](char* q) {
       q = WriteInteger(q, c.groupNumber[p.triangles[c.triangles[i]].group]);
       if (i + 1 < nt) {
@@ -325,7 +343,7 @@ void AddMesh(TextBlocks& blocks, const Picture& p, const XCopy& c, std::string_v
 }
 
 bool IsMesh(const XCopy& c) {
-  return c.vertices.size() >= 3 && !c.triangles.empty();
+  return c.vertexCount >= 3 && !c.triangles.empty();
 }
 
 }  // namespace

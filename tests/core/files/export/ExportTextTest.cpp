@@ -2,6 +2,7 @@
 
 #include <charconv>
 #include <clocale>
+#include <cstdint>
 #include <random>
 #include <sstream>
 #include <string>
@@ -129,13 +130,46 @@ TEST(Fixed6, AgreesWithTheExactConversionAndIgnoresTheLocale) {
   std::setlocale(LC_ALL, saved.c_str());
 }
 
-TEST(AppendInteger, PlainDecimal) {
-  for (std::int64_t v : {0LL, 7LL, 10LL, 99LL, 100LL, 4096LL, 32766LL, 99999LL, 100000LL,
-                         2147483647LL, -1LL, -32766LL}) {
+// Integers go out as eight digits at once less their leading zeros: every width, the edges of
+// that form and random values of every size read as std::to_chars writes them.
+TEST(AppendInteger, PlainDecimalAtEveryWidth) {
+  std::vector<std::int64_t> values = {
+      0,       7,        9,        10,        99,         100, 4096,   32766,     99999,    100000,
+      9999999, 10000000, 99999999, 100000000, 2147483647, -1,  -32766, INT64_MAX, INT64_MIN};
+  for (std::int64_t p = 1; p <= 100000000; p *= 10) values.insert(values.end(), {p - 1, p, p + 1});
+  std::mt19937_64 rng(11);
+  for (int i = 0; i < 100000; ++i) {
+    std::uint64_t below = 10;  // one to ten digits
+    for (int d = 0; d < i % 10; ++d) below *= 10;
+    values.push_back(static_cast<std::int64_t>(rng() % below));
+  }
+  for (const std::int64_t v : values) {
     std::string s;
     AppendInteger(s, v);
-    EXPECT_EQ(s, std::to_string(v));
+    ASSERT_EQ(s, std::to_string(v)) << v;
   }
+}
+
+// The cache of a column copies the text it wrote for the same bits: values that share a slot,
+// that repeat far apart, that are too long to keep and both zeros all read as WriteFixed6
+// writes them.
+TEST(Fixed6Cache, CopiesExactlyWhatWriteFixed6Writes) {
+  std::mt19937 rng(5);
+  std::uniform_int_distribution<int> fewValues(-40, 40), anyValue(-2000000000, 2000000000);
+  std::vector<float> values = {0.0f, -0.0f, 0.5f, -0.5f, 1e12f, -3e15f, 1e12f, 0.5f, -0.0f};
+  for (int i = 0; i < 200000; ++i) {
+    // Mostly a few values again and again, as a column of a mesh holds them, among many.
+    values.push_back(i % 4 == 0 ? static_cast<float>(anyValue(rng) / 10000.0)
+                                : static_cast<float>(fewValues(rng) * 0.25));
+  }
+  Fixed6Cache cache;
+  std::string cached, written;
+  char buf[kMaxNumberChars];
+  for (const float v : values) {
+    cached.append(buf, cache.Write(buf, v));
+    written.append(buf, WriteFixed6(buf, v));
+  }
+  EXPECT_EQ(cached, written);
 }
 
 }  // namespace
