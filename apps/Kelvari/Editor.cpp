@@ -1,16 +1,20 @@
 #include "Editor.h"
 
+#include <xcb/xcb.h>
 #include <QApplication>
+#include <QDeadlineTimer>
+#include <QEventLoop>
 #include <QMessageBox>
 #include <QStatusBar>
-#include <QThread>
 #include <QStyle>
+#include <QTimer>
 #include <QWindow>
 
 #include <exception>
 
 #include "DestroyWatch.h"
 #include "EndSignals.h"
+#include "GlDriverWarmUp.h"
 #include "PaletteKeyStyle.h"
 #include "Renderer.h"
 #include "ToolWindow.h"
@@ -67,18 +71,24 @@ class EditorReporter : public Reporter {
 
 Editor::Editor(const std::filesystem::path& programFolder, MainHooks hooks)
     : hooks_(std::move(hooks)), reporter_(std::make_unique<EditorReporter>(*this)) {
+  app_.programFolder = programFolder;
+  app_.reporter = reporter_.get();
+  // The two long waits of the start begin before the first window is made: the meshes and
+  // textures of steps 14 to 17 are read, and the OpenGL driver is readied (both on threads of
+  // their own, the reading first: a thread made while the driver's libraries load waits for
+  // them).
+  renderer_ = std::make_unique<Renderer>();
+  renderer_->PreloadFiles(app_);
+  warmUp_ = std::make_unique<GlDriverWarmUp>();
   // The application's style, with the palettes of equal colours shared (see PaletteKeyStyle).
   if (!dynamic_cast<PaletteKeyStyle*>(QApplication::style()))
     QApplication::setStyle(new PaletteKeyStyle(QApplication::style()->name()));
-  app_.programFolder = programFolder;
-  app_.reporter = reporter_.get();
   registry_ = std::make_unique<WindowRegistry>(app_);
   registry_->HoldUntilFirstFrame();
   main_ = std::make_unique<frmKelvari>(app_, registry_.get());
   registry_->Adopt(*main_, "frmKelvari");
   registry_->SetMainWidget(
       main_.get(), [this] { return ToolWindow::PixelsToTwips(main_->StatusBar()->height()); });
-  renderer_ = std::make_unique<Renderer>();
   main_->SetView(renderer_->CreateView());
   main_->viewResized = [this](int w, int h) { renderer_->Resize(app_, w, h); };
   main_->drawFrame = [this] { return DrawFrame(); };
@@ -124,20 +134,26 @@ void Editor::YieldToWindows() {
   QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 }
 
+// Waits for the window system's events instead of polling, so that the first frame follows the
+// main window's exposure at once; a second at most.
 void Editor::YieldUntilShown() {
-  for (int i = 0; i < 500 && !(main_->isVisible() && main_->windowHandle() &&
-                               main_->windowHandle()->isExposed());
-       ++i) {
-    YieldToWindows();
-    QThread::msleep(2);
-  }
+  const auto shown = [this] {
+    return main_->isVisible() && main_->windowHandle() && main_->windowHandle()->isExposed();
+  };
+  constexpr int kLongestWaitMs = 1000;
+  QDeadlineTimer deadline(kLongestWaitMs);
+  QTimer wake;  // ends the wait below when no event comes
+  wake.setSingleShot(true);
+  wake.start(kLongestWaitMs);
+  YieldToWindows();
+  while (!shown() && !deadline.hasExpired())
+    QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
+  YieldToWindows();
 }
 
 Flag Editor::Initialisieren() {
   Trace("Initialisieren 1");
   if (!ResourceFolderPresent(app_)) return Fail(kNoResources);
-  // The meshes and textures of steps 14 to 17 are read while the windows come up.
-  renderer_->PreloadFiles(app_);
   Trace("Initialisieren 2");
   SetStartDefaults(app_);
   Trace("Initialisieren 3");
@@ -165,6 +181,10 @@ Flag Editor::Initialisieren() {
   // picture on screen; so the yield waits after them, before the first frame.
   Trace("Initialisieren 12");
   destroyWatch_->Watch(static_cast<unsigned long>(main_->winId()));
+  // The toolkit would send the requests that put the windows on screen at its next yield; sent
+  // now, the X server maps the windows while the 3D objects are made.
+  if (auto* x11 = qApp->nativeInterface<QNativeInterface::QX11Application>())
+    xcb_flush(x11->connection());
 
   Trace("Initialisieren 13");
   if (!renderer_->InitDevice(app_, Renderer::Shaders::kFirstFrame)) return Fail(kNoDevice);
@@ -201,6 +221,7 @@ void Editor::FinishStart() {
     return;
   }
   renderer_->LoadRemainingTextures(app_);
+  if (warmUp_) warmUp_->Finish();
   Trace("Gamepad suchen");
   gamepad_ = std::make_unique<Gamepad>();
   if (gamepad_->Find(app_)) {

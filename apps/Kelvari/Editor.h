@@ -19,6 +19,7 @@ class Renderer;
 class WindowRegistry;
 class EditorReporter;
 class DestroyWatch;
+class GlDriverWarmUp;
 
 class Editor {
  public:
@@ -61,6 +62,8 @@ class Editor {
   std::unique_ptr<frmKelvari> main_;
   std::unique_ptr<Gamepad> gamepad_;
   std::unique_ptr<DestroyWatch> destroyWatch_;
+  // Readies the OpenGL driver while the windows are made; done once the first frame is shown.
+  std::unique_ptr<GlDriverWarmUp> warmUp_;
   bool startFinished_ = false;
   bool shutDown_ = false;
 };
