@@ -59,13 +59,19 @@ class Fixed6Cache {
 
   // Writes the text of value at p (with room for kMaxNumberChars) and returns its end.
   char* Write(char* p, float value) {
+    return Write(p, value, [](float v) { return v; });
+  }
+  // Writes the text of change(value), kept by the bits of value: change runs only for a value
+  // whose text is not kept. A table holds the texts of one change only.
+  template <class Change>
+  char* Write(char* p, float value, Change change) {
     const std::uint32_t bits = std::bit_cast<std::uint32_t>(value);
     Entry& e = entries_[(bits * 0x9E3779B1u) >> (32 - kSlotBits)];
     if (e.bits == bits && e.size != 0) {
       std::memcpy(p, e.text, kText);  // one block: a call of memcpy costs more than the copy
       return p + e.size;
     }
-    char* end = WriteFixed6(p, value);
+    char* end = WriteFixed6(p, change(value));
     const auto size = static_cast<std::uint32_t>(end - p);
     if (size <= kText) {
       // The block again: p has room for any number, and bytes past the text are never used.

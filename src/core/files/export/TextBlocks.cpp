@@ -37,6 +37,10 @@ void TextBlocks::Run(const std::function<bool(std::size_t, std::string_view)>& t
   std::condition_variable ready;    // a block is built
   std::condition_variable written;  // a block went into the file
   std::size_t writing = 0;          // the block that goes into the file next
+  // Waking a thread costs a system call: a thread is woken only when it waits for what
+  // happened.
+  bool writerWaits = false;        // for block `writing` to be built
+  std::size_t workersWaiting = 0;  // for the file to come nearer
   std::atomic<std::size_t> next{0};
   std::atomic<bool> stop{false};
 
@@ -55,7 +59,9 @@ void TextBlocks::Run(const std::function<bool(std::size_t, std::string_view)>& t
     for (std::size_t b = next++; b < n && !stop; b = next++) {
       {
         std::unique_lock lock(m);
+        ++workersWaiting;
         written.wait(lock, [&] { return b < writing + ahead || stop; });
+        --workersWaiting;
       }
       if (stop) break;
       Built bytes;
@@ -76,7 +82,7 @@ void TextBlocks::Run(const std::function<bool(std::size_t, std::string_view)>& t
         stop = true;
         written.notify_all();
       }
-      ready.notify_all();
+      if (writerWaits && (b == writing || error)) ready.notify_one();
     }
   };
   std::vector<std::thread> workers;
@@ -91,9 +97,11 @@ void TextBlocks::Run(const std::function<bool(std::size_t, std::string_view)>& t
       std::unique_lock lock(m);
       if (b > writing) {
         writing = b;
-        written.notify_all();
+        if (workersWaiting > 0) written.notify_all();
       }
+      writerWaits = true;
       ready.wait(lock, [&] { return done[b] || failure; });
+      writerWaits = false;
       if (failure) break;
       lock.unlock();
       if (!take(b, std::string_view(built[b].room.data(), built[b].size))) break;

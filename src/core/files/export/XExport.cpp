@@ -1,5 +1,6 @@
 #include "files/export/XExport.h"
 
+#include <algorithm>
 #include <array>
 #include <cstdint>
 #include <memory>
@@ -11,7 +12,6 @@
 #include "files/export/TextBlocks.h"
 #include "files/export/TextLineBuilder.h"
 #include "model/ModelOps.h"
-#include "model/RepeatedRound4.h"
 #include "model/WorkerParts.h"
 
 namespace kel {
@@ -21,28 +21,34 @@ namespace {
 // Below this many vertices per worker thread, starting the thread costs more than it saves.
 constexpr std::size_t kVerticesPerPart = 16384;
 
-// The picture as the file shows it, everything numbered from 0.
+// The picture as the file shows it, everything numbered from 0. The values are rounded as
+// their lines are written.
 struct XCopy {
   std::vector<std::int32_t> groups;       // old index of each exported group
   std::vector<std::int32_t> groupNumber;  // old group -> exported number, -1 when left out
-  // Values rounded to four decimals in single precision; made without zeroing them first, as
-  // every one is written.
-  std::unique_ptr<RenderVertex[]> vertices;
+  // Made without zeroing them first, as every element is written.
+  std::unique_ptr<std::int32_t[]> used;             // old index of each exported vertex
+  std::unique_ptr<std::int32_t[]> firstAtPosition;  // old index of each one's first there
+  std::unique_ptr<std::int32_t[]> vertexNumber;     // old vertex -> exported number, -1: unused
   std::size_t vertexCount = 0;
-  std::vector<std::int32_t> firstAtPosition;  // old index of each vertex's first at its position
-  std::vector<std::int32_t> vertexNumber;     // old vertex -> exported number, -1 when unused
-  std::vector<std::int32_t> triangles;        // old index of each live triangle
-  std::int32_t duplicates = 0;                // vertices that are not the first at their position
-  bool anyNormal = false;
-  bool anyTexel = false;
+  std::vector<std::int32_t> triangles;  // old index of each live triangle
+  std::int32_t duplicates = 0;          // vertices that are not the first at their position
+  bool anyNormal = false;               // a normal that does not round to zero
+  bool anyTexel = false;                // a texture pair that does not round to zero
 };
 
-float RoundSingle4(float v) {
+// The file's values: single precision rounded to four decimals.
+float Rounded(float v) {
   return RoundSingle(v);
 }
 
-// RoundSingle with four decimals, remembering the last value of one component.
-using RoundedComponent = RepeatedRounding<float, &RoundSingle4>;
+bool HasNormal(const RenderVertex& r) {
+  return Rounded(r.nx) != 0 || Rounded(r.ny) != 0 || Rounded(r.nz) != 0;
+}
+
+bool HasTexel(const RenderVertex& r) {
+  return Rounded(r.tu) != 0 || Rounded(r.tv) != 0;
+}
 
 XCopy BuildCopy(const Picture& p) {
   XCopy c;
@@ -65,7 +71,7 @@ XCopy BuildCopy(const Picture& p) {
 
   // The vertices 1..vertexCount go in parts to a few worker threads on a large picture. Each
   // part counts its used vertices first, so that it knows the number its first one gets; then
-  // every part numbers and rounds its own.
+  // every part numbers its own.
   const auto count = static_cast<std::size_t>(p.vertexCount());
   const std::size_t parts = WorkerParts(count, kVerticesPerPart);
   const auto vertexRange = [&](std::size_t part) {
@@ -81,31 +87,36 @@ XCopy BuildCopy(const Picture& p) {
   });
   for (std::size_t part = 0; part < parts; ++part) firstNumber[part + 1] += firstNumber[part];
   c.vertexCount = firstNumber[parts];
-  c.vertices = std::make_unique_for_overwrite<RenderVertex[]>(c.vertexCount);
-  c.firstAtPosition.resize(c.vertexCount);
-  c.vertexNumber.assign(p.vertices.size(), -1);
+  c.used = std::make_unique_for_overwrite<std::int32_t[]>(c.vertexCount);
+  c.firstAtPosition = std::make_unique_for_overwrite<std::int32_t[]>(c.vertexCount);
+  // The parts number the vertices 1..count; index 0 and the slots beyond hold none.
+  const std::size_t slots = p.vertices.size();
+  c.vertexNumber = std::make_unique_for_overwrite<std::int32_t[]>(slots);
+  std::fill(c.vertexNumber.get() + std::min(slots, count + 1), c.vertexNumber.get() + slots, -1);
+  if (slots > 0) c.vertexNumber[0] = -1;
   std::vector<std::int32_t> duplicates(parts, 0);
   std::vector<char> normals(parts, 0), texels(parts, 0);
   RunParts(parts, [&](std::size_t part) {
-    RoundedComponent x, y, z, nx, ny, nz, tu, tv;
     const PartRange range = vertexRange(part);
     std::size_t number = firstNumber[part];
     std::int32_t notFirst = 0;
     bool normal = false, texel = false;
     for (std::size_t v = range.first; v < range.last; ++v) {
       const Vertex& vx = p.vertices[v];
-      if (!IsSet(vx.inUse)) continue;
+      if (!IsSet(vx.inUse)) {
+        c.vertexNumber[v] = -1;
+        continue;
+      }
       c.vertexNumber[v] = static_cast<std::int32_t>(number);
+      c.used[number] = static_cast<std::int32_t>(v);
       // Numbers keep the order of the vertices: a vertex is its position's first exactly when
       // the first's number is its own.
       c.firstAtPosition[number] = vx.firstAtPosition;
       notFirst += vx.firstAtPosition != static_cast<std::int32_t>(v);
-      const RenderVertex& r = vx.render;
-      const RenderVertex rounded = MakeRenderVertex(x(r.x), y(r.y), z(r.z), nx(r.nx), ny(r.ny),
-                                                    nz(r.nz), tu(r.tu), tv(r.tv));
-      normal = normal || rounded.nx != 0 || rounded.ny != 0 || rounded.nz != 0;
-      texel = texel || rounded.tu != 0 || rounded.tv != 0;
-      c.vertices[number++] = rounded;
+      // Rounded only until one is found.
+      normal = normal || HasNormal(vx.render);
+      texel = texel || HasTexel(vx.render);
+      ++number;
     }
     duplicates[part] = notFirst;
     normals[part] = normal;
@@ -171,14 +182,14 @@ void WriteMaterial(TextLineBuilder& x, const Group& g, std::int32_t i) {
   x.End();
 }
 
-// One line of a vertex list: the values separated by ";", then ";," or, for the last line,
-// ";;". The line rules leave such a line as it is, so it goes straight into the buffer.
+// One line of a vertex list: the rounded values separated by ";", then ";," or, for the last
+// line, ";;". The line rules leave such a line as it is, so it goes straight into the buffer.
 template <std::size_t N>
 void WriteValueLine(TextLineBuilder& x, std::array<Fixed6Cache, N>& columns,
                     const std::array<float, N>& values, bool last) {
   x.PlainLine(N * (kMaxNumberChars + 1) + 1, [&](char* out) {
     for (std::size_t k = 0; k < N; ++k) {
-      out = columns[k].Write(out, values[k]);
+      out = columns[k].Write(out, values[k], Rounded);
       *out++ = ';';
     }
     *out++ = last ? ';' : ',';
@@ -186,15 +197,16 @@ void WriteValueLine(TextLineBuilder& x, std::array<Fixed6Cache, N>& columns,
   });
 }
 
-// The lines of a vertex list, in blocks of their own; values(v) gives a vertex's numbers.
+// The lines of a vertex list, in blocks of their own; values(v) gives a vertex's numbers
+// before they are rounded.
 template <std::size_t N, class Values>
-void AddValueLines(TextBlocks& blocks, const XCopy& c, Values values) {
+void AddValueLines(TextBlocks& blocks, const Picture& p, const XCopy& c, Values values) {
   const std::size_t nv = c.vertexCount;
-  AddLines(blocks, nv, N * 10 + 2, [&c, values, nv](TextLineBuilder& x, std::size_t i) {
+  AddLines(blocks, nv, N * 10 + 2, [&p, &c, values, nv](TextLineBuilder& x, std::size_t i) {
     // Each worker thread keeps the texts of the values it wrote, a table per column.
     thread_local std::unique_ptr<std::array<Fixed6Cache, N>> columns;
     if (!columns) columns = std::make_unique<std::array<Fixed6Cache, N>>();
-    WriteValueLine<N>(x, *columns, values(c.vertices[i]), i + 1 == nv);
+    WriteValueLine<N>(x, *columns, values(p.vertices[c.used[i]].render), i + 1 == nv);
   });
 }
 
@@ -218,7 +230,7 @@ void AddMesh(TextBlocks& blocks, const Picture& p, const XCopy& c, std::string_v
     x.End();
   });
   // Lines "x;y;z;," and, for the last, "x;y;z;;".
-  AddValueLines<3>(blocks, c, [](const RenderVertex& v) {
+  AddValueLines<3>(blocks, p, c, [](const RenderVertex& v) {
     return std::array<float, 3>{v.x, v.y, v.z};
   });
   const auto blank = [](TextLineBuilder& x) { x.End(); };
@@ -261,7 +273,7 @@ void AddMesh(TextBlocks& blocks, const Picture& p, const XCopy& c, std::string_v
       x.Int(static_cast<std::int64_t>(nv)) << ";";
       x.End();
     });
-    AddValueLines<3>(blocks, c, [](const RenderVertex& v) {
+    AddValueLines<3>(blocks, p, c, [](const RenderVertex& v) {
       return std::array<float, 3>{v.nx, v.ny, v.nz};
     });
     blocks.Add(8, blank);
@@ -278,7 +290,7 @@ void AddMesh(TextBlocks& blocks, const Picture& p, const XCopy& c, std::string_v
       x.Int(static_cast<std::int64_t>(nv)) << ";";
       x.End();
     });
-    AddValueLines<2>(blocks, c, [](const RenderVertex& v) {
+    AddValueLines<2>(blocks, p, c, [](const RenderVertex& v) {
       return std::array<float, 2>{v.tu, v.tv};
     });
     blocks.Add(8, [](TextLineBuilder& x) {
