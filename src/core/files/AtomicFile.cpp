@@ -161,7 +161,9 @@ bool AtomicFile::Open() {
     }
     // What a killed save left under the name is overwritten from its start.
     const int flags = ::fcntl(fd, F_GETFL);
-    if (::ftruncate(fd, 0) != 0 || flags < 0 || ::fcntl(fd, F_SETFL, flags & ~O_NONBLOCK) != 0) {
+    const bool leftover = named.st_size != 0 || named.st_blocks != 0;
+    if ((leftover && ::ftruncate(fd, 0) != 0) || flags < 0 ||
+        ::fcntl(fd, F_SETFL, flags & ~O_NONBLOCK) != 0) {
       NoteWriteError(errno);
       ::unlink(temp.c_str());
       ::close(fd);
@@ -177,7 +179,8 @@ bool AtomicFile::Open() {
     fd_ = fd;
     temp_ = temp;
     // The file that replaces an existing one keeps that one's permissions.
-    if (replacing) ::fchmod(fd_, st.st_mode & 07777);
+    if (replacing && (held.st_mode & 07777) != (st.st_mode & 07777))
+      ::fchmod(fd_, st.st_mode & 07777);
     return true;
   }
   NoteFileProblem(FileProblem::kOther);
