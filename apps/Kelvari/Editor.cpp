@@ -187,7 +187,7 @@ Flag Editor::Initialisieren() {
     xcb_flush(x11->connection());
 
   Trace("Initialisieren 13");
-  if (!renderer_->InitDevice(app_, Renderer::Shaders::kFirstFrame)) return Fail(kNoDevice);
+  if (!renderer_->InitDevice(app_, Renderer::Shaders::kLater)) return Fail(kNoDevice);
   Trace("Initialisieren 14");
   if (!renderer_->LoadPointerMeshes(app_)) return Fail(kNoMeshes);
   Trace("Initialisieren 15");
@@ -201,6 +201,9 @@ Flag Editor::Initialisieren() {
   Trace("Initialisieren 18");
   renderer_->BuildScene(app_);
   YieldUntilShown();
+  // The first frame's shaders last: their compilation waits for the driver's set-up on the
+  // warm-up thread when that is still at work.
+  if (!renderer_->CompileFirstFrameShaders()) return Fail(kNoDevice);
 
   Trace("Initialisieren 19");  // the gamepad is searched for right after the first frame
   main_->FocusView();

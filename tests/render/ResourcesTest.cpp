@@ -92,7 +92,8 @@ TEST(ViewResources, SampleTexturesInEveryFormat) {
 }
 
 // The start reads the two pictures on a worker thread and makes their smaller levels there,
-// and compiles the shaders other than the plain one when they are first drawn with: a frame with
+// compiles the plain shader after the 3D objects are loaded and the others when they are first
+// drawn with: a frame with
 // coordinate digits, guide grids and the status text looks the same as with the pictures loaded
 // in place and every shader compiled first, close by and far away, where the smaller levels
 // are drawn.
@@ -105,12 +106,13 @@ TEST(ViewResources, PicturesReadAheadDrawAsPicturesLoadedInPlace) {
     renderer.SetPresentEnabled(false);
     if (ahead) renderer.PreloadFiles(app);
     std::vector<std::uint32_t> pixels(160 * 160);
-    const auto shaders = ahead ? Renderer::Shaders::kFirstFrame : Renderer::Shaders::kAll;
+    const auto shaders = ahead ? Renderer::Shaders::kLater : Renderer::Shaders::kAll;
     if (!renderer.InitDevice(app, shaders) || !renderer.LoadPointerMeshes(app) ||
         !renderer.LoadTileMesh(app))
       return pixels;
     renderer.LoadOptionalTextures(app);
     renderer.BuildScene(app);
+    if (ahead && !renderer.CompileFirstFrameShaders()) return pixels;
     app.view.showCoordinates = kSet;
     app.view.guideLines = kSet;
     app.view.rasterOn = kClear;

@@ -83,8 +83,6 @@ bool GlDevice::Create(QSurface* surface, std::string& error, Programs programs) 
     return false;
   }
   initializeOpenGLFunctions();
-  // The plain scene program at once, so that a driver that compiles none fails here.
-  if (!MakeProgram(0, error)) return false;
   if (programs == Programs::kAll && !CompileRemainingPrograms(error)) return false;
   worldViewProjection_ = kIdentity4;
   normalMatrix_ = NormalMatrix(kIdentity4);
@@ -118,6 +116,15 @@ bool GlDevice::MakeCurrent() {
   if (!context_ || !surface_) return false;
   if (QOpenGLContext::currentContext() == context_.get()) return true;
   return context_->makeCurrent(surface_);
+}
+
+bool GlDevice::CompileFirstFrameProgram(std::string& error) {
+  if (!MakeCurrent()) {
+    error = "OpenGL-Kontext nicht aktiv";
+    return false;
+  }
+  // The plain scene program: a driver that compiles none fails here.
+  return programs_[0].id || MakeProgram(0, error);
 }
 
 bool GlDevice::CompileRemainingPrograms(std::string& error) {

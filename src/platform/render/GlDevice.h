@@ -31,12 +31,14 @@ class GlDevice final : public DrawSink, protected QOpenGLExtraFunctions {
   ~GlDevice() override;
 
   // Creates an OpenGL 3.3 core context for surface and the device's states; false with a
-  // message when the context or the shaders cannot be made. kFirstFrame compiles the plain
-  // scene program only: the others are compiled when first drawn with, or by
-  // CompileRemainingPrograms (the start runs it right after the first frame, which mostly
-  // needs none of them).
-  enum class Programs { kAll, kFirstFrame };
+  // message when the context or the shaders cannot be made. kAll compiles every program at
+  // once; kLater none: CompileFirstFrameProgram compiles the plain scene program (or reports
+  // that it cannot be compiled) when the caller has nothing else left to do before the first
+  // frame, and the others are compiled when first drawn with, or by CompileRemainingPrograms
+  // (the start runs it right after the first frame, which mostly needs none of them).
+  enum class Programs { kAll, kLater };
   bool Create(QSurface* surface, std::string& error, Programs programs = Programs::kAll);
+  bool CompileFirstFrameProgram(std::string& error);
   bool CompileRemainingPrograms(std::string& error);
   bool MakeCurrent();
   QOpenGLContext* Context() const { return context_.get(); }

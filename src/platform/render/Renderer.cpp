@@ -122,7 +122,7 @@ bool Renderer::InitDevice(AppState& app, Shaders shaders) {
     if (s.offscreenWidth <= 0) s.offscreenWidth = 1280, s.offscreenHeight = 1024;
   }
   std::string error;
-  const auto programs = shaders == Shaders::kAll ? GlDevice::Programs::kAll : GlDevice::Programs::kFirstFrame;
+  const auto programs = shaders == Shaders::kAll ? GlDevice::Programs::kAll : GlDevice::Programs::kLater;
   if (!s.device.Create(s.Surface(), error, programs)) {
     qWarning("3D-Ansicht: %s", error.c_str());
     return false;
@@ -159,6 +159,15 @@ bool Renderer::InitDevice(AppState& app, Shaders shaders) {
   if (!app.shellHooks.lightChanged) app.shellHooks.lightChanged = [](AppState&) {};
   s.ready = true;
   return true;
+}
+
+bool Renderer::CompileFirstFrameShaders() {
+  State& s = *state_;
+  if (!s.ready) return false;
+  std::string error;
+  if (s.device.CompileFirstFrameProgram(error)) return true;
+  qWarning("3D-Ansicht: %s", error.c_str());
+  return false;
 }
 
 bool Renderer::CompileRemainingShaders() {

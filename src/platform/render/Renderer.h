@@ -64,11 +64,14 @@ class Renderer {
   // app.shellHooks.updateDrawOrder, app.shellHooks.lightChanged and the shape preview
   // (app.scene.drawShapePreview); the last three only when they are still empty.
   // false: the caller shows "Fehler beim Initialisieren von D3D " and start-up fails.
-  // kFirstFrame compiles only the shaders the first frame of the start draws with (the others
-  // compile when first needed); CompileRemainingShaders, right after that frame, compiles the
-  // rest, false as InitDevice.
-  enum class Shaders { kAll, kFirstFrame };
+  // kLater compiles no shader yet: CompileFirstFrameShaders, called when the start has done
+  // everything else before the first frame, compiles the ones that frame draws with, so that
+  // their compilation can wait for the driver's set-up on another thread (GlDriverWarmUp)
+  // without keeping the start waiting; CompileRemainingShaders, right after that frame,
+  // compiles the rest (or they compile when first drawn with). Both false as InitDevice.
+  enum class Shaders { kAll, kLater };
   bool InitDevice(AppState& app, Shaders shaders = Shaders::kAll);
+  bool CompileFirstFrameShaders();
   bool CompileRemainingShaders();
 
   // Loads "VexoZeigerKlein.x", "VexoZeigerGross.x", "VexoZeigerXXL.x", "VexoZeiger1000.x" from
