@@ -68,13 +68,21 @@ char* WriteFixed6(char* p, double value) {
 }
 
 char* WriteInteger(char* p, std::int64_t value) {
-  // Indices of vertices and triangles are most of the integers: small and not negative. The
-  // eight digits go out in one store, less the leading zeros.
-  if (value >= 0 && value < 100000000) {
-    const auto v = static_cast<std::uint32_t>(value);
-    const unsigned digits = DigitCount(v);
-    const std::uint64_t bytes = EightDigits(v) >> (8 * (8 - digits));
-    std::memcpy(p, &bytes, 8);
+  // Indices of vertices and triangles are most of the integers: small and not negative.
+  if (value >= 0 && value < 100000) {
+    auto v = static_cast<unsigned>(value);
+    const std::size_t digits = v < 10 ? 1 : v < 100 ? 2 : v < 1000 ? 3 : v < 10000 ? 4 : 5;
+    char* q = p + digits;
+    while (v >= 100) {
+      q -= 2;
+      std::memcpy(q, kDigitPairs + 2 * (v % 100), 2);
+      v /= 100;
+    }
+    if (v >= 10) {
+      std::memcpy(q - 2, kDigitPairs + 2 * v, 2);
+    } else {
+      q[-1] = static_cast<char>('0' + v);
+    }
     return p + digits;
   }
   return std::to_chars(p, p + 24, value).ptr;

@@ -12,9 +12,6 @@
 
 namespace kel {
 
-// The digits of an integer are put together in a word whose lowest byte comes first in memory.
-static_assert(std::endian::native == std::endian::little);
-
 // Room that one number may take (the largest double written with six decimals).
 inline constexpr std::size_t kMaxNumberChars = 320;
 
@@ -23,17 +20,6 @@ inline constexpr std::size_t kMaxNumberChars = 320;
 char* WriteFixed6(char* p, double value);
 // Writes at p (with room for kMaxNumberChars) and returns the end.
 char* WriteInteger(char* p, std::int64_t value);
-
-// The eight decimal digits of v < 10^8, leading zeros included, as the bytes of a word: the
-// first digit is the lowest byte. Each step splits every lane of the word in two at once
-// (10^4, then 10^2, then 10), multiplying by a reciprocal instead of dividing.
-constexpr std::uint64_t EightDigits(std::uint32_t v) {
-  const std::uint64_t halves = (v / 10000) | (static_cast<std::uint64_t>(v % 10000) << 32);
-  const std::uint64_t hundreds = ((halves * 10486) >> 20) & 0x0000007F0000007Full;
-  const std::uint64_t quarters = ((halves - 100 * hundreds) << 16) | hundreds;
-  const std::uint64_t tens = ((quarters * 103) >> 10) & 0x000F000F000F000Full;
-  return (((quarters - 10 * tens) << 8) | tens) | 0x3030303030303030ull;
-}
 
 inline constexpr std::uint32_t kPowersOfTen[] = {1,      10,      100,      1000,      10000,
                                                  100000, 1000000, 10000000, 100000000, 1000000000};

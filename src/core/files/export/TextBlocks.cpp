@@ -31,18 +31,21 @@ void TextBlocks::Run(const std::function<bool(std::size_t, std::string_view)>& t
     std::size_t size = 0;
   };
   std::vector<Built> built(n);
-  std::vector<char> done(n, 0);
-  std::exception_ptr failure;
-  std::mutex m;
-  std::condition_variable ready;    // a block is built
-  std::condition_variable written;  // a block went into the file
-  std::size_t writing = 0;          // the block that goes into the file next
-  // Waking a thread costs a system call: a thread is woken only when it waits for what
-  // happened.
-  bool writerWaits = false;        // for block `writing` to be built
-  std::size_t workersWaiting = 0;  // for the file to come nearer
+  // The threads meet under the lock only when one has to wait: a block that is done, the
+  // block the file has come to, and who waits are seen without it. Each side sets what it did
+  // before it looks whether the other waits, so that one of the two always sees the other.
+  std::vector<std::atomic<bool>> done(n);
+  std::atomic<std::size_t> writing{0};         // the block that goes into the file next
+  std::atomic<bool> writerWaits{false};        // for a block to be built
+  std::atomic<std::size_t> workersWaiting{0};  // for the file to come nearer
+  constexpr std::size_t kNobody = static_cast<std::size_t>(-1);
+  std::atomic<std::size_t> wakeAt{kNobody};  // the block at which the first of them goes on
   std::atomic<std::size_t> next{0};
   std::atomic<bool> stop{false};
+  std::exception_ptr failure;  // under m
+  std::mutex m;
+  std::condition_variable ready;    // a block is built
+  std::condition_variable written;  // the file came nearer
 
   // A kept room that holds the block; none for a small block, which new room serves as well.
   TextBufferPool& pool = TextBufferPool::Exports();
@@ -57,32 +60,37 @@ void TextBlocks::Run(const std::function<bool(std::size_t, std::string_view)>& t
   const std::size_t ahead = kBlocksAheadPerThread * threads;
   auto work = [&] {
     for (std::size_t b = next++; b < n && !stop; b = next++) {
-      {
+      if (b >= writing + ahead) {
+        // Once too far ahead, a worker waits until the file has come half the way nearer, so
+        // that the writer wakes the waiting ones now and then rather than for every block.
         std::unique_lock lock(m);
         ++workersWaiting;
-        written.wait(lock, [&] { return b < writing + ahead || stop; });
+        for (;;) {
+          wakeAt = std::min<std::size_t>(wakeAt, b + 1 - ahead / 2);
+          if (b < writing + ahead / 2 || stop) break;
+          written.wait(lock);
+        }
         --workersWaiting;
+        if (stop) break;
       }
-      if (stop) break;
-      Built bytes;
-      std::exception_ptr error;
       try {
         TextLineBuilder t(takeRoom(blocks_[b].expected), blocks_[b].expected);
         blocks_[b].build(t);
-        bytes.size = t.Lines().size();
-        bytes.room = t.Release();
+        built[b].size = t.Lines().size();
+        built[b].room = t.Release();
       } catch (...) {
-        error = std::current_exception();
-      }
-      std::lock_guard lock(m);
-      built[b] = std::move(bytes);
-      done[b] = 1;
-      if (error && !failure) failure = error;
-      if (error) {
+        std::lock_guard lock(m);
+        if (!failure) failure = std::current_exception();
         stop = true;
         written.notify_all();
+        ready.notify_all();
+        break;
       }
-      if (writerWaits && (b == writing || error)) ready.notify_one();
+      done[b] = true;
+      if (writerWaits) {
+        std::lock_guard lock(m);
+        ready.notify_one();
+      }
     }
   };
   std::vector<std::thread> workers;
@@ -94,16 +102,21 @@ void TextBlocks::Run(const std::function<bool(std::size_t, std::string_view)>& t
   try {
     for (std::size_t k = 0; k < order_.size(); ++k) {
       const std::size_t b = order_[k];
-      std::unique_lock lock(m);
       if (b > writing) {
         writing = b;
-        if (workersWaiting > 0) written.notify_all();
+        if (workersWaiting > 0 && b >= wakeAt) {
+          std::lock_guard lock(m);
+          wakeAt = kNobody;
+          written.notify_all();
+        }
       }
-      writerWaits = true;
-      ready.wait(lock, [&] { return done[b] || failure; });
-      writerWaits = false;
-      if (failure) break;
-      lock.unlock();
+      if (!done[b]) {
+        std::unique_lock lock(m);
+        writerWaits = true;
+        ready.wait(lock, [&] { return done[b] || failure; });
+        writerWaits = false;
+      }
+      if (!done[b]) break;  // a block failed
       if (!take(b, std::string_view(built[b].room.data(), built[b].size))) break;
       if (lastUse[b] == k && built[b].room.capacity() >= kSmallBlock)
         pool.Give(std::move(built[b].room));
