@@ -1,8 +1,8 @@
-// ExportX and ExportObj on the full benchmark picture, at 8192 and at 4096 triangles, and their
-// literal forms (the recount and compaction of the reference model, the .obj value lists
-// searched from their start) at 4096 triangles, where the full size would take minutes. Closes
-// with the ratio of literal to fast time and the growth of each fast export from 8192 to the
-// full picture.
+// ExportX and ExportObj on the full benchmark picture, at 8192 and at 4096 triangles, the
+// writing of the .obj files after their compaction and lists on its own, and the literal forms
+// (the recount and compaction of the reference model, the .obj value lists searched from their
+// start) at 4096 triangles, where the full size would take minutes. Closes with the ratio of
+// literal to fast time and the growth of each fast export from 8192 to the full picture.
 
 #include <benchmark/benchmark.h>
 
@@ -124,6 +124,18 @@ void ObjListsLiteral(benchmark::State& s) {
   for (auto _ : s) benchmark::DoNotOptimize(test::BuildObjListsLiteral(app.picture));
 }
 
+// ExportObj after its compaction and value lists: the text of both files and their writing.
+void ObjFiles(benchmark::State& s) {
+  AppState app;
+  app.picture = BenchPicture(s.range(0));
+  RemoveDeleted(app, kSet);
+  const kel::ObjLists lists = BuildObjLists(app.picture);
+  const std::string created = DateTimeText(Now());
+  for (auto _ : s)
+    if (!WriteObjFiles(app.picture, lists, Folder().path(), "Messbild", created))
+      s.SkipWithError("Schreiben fehlgeschlagen");
+}
+
 BENCHMARK(ExportX)->Name("ExportX")->Arg(kTiny)->Arg(kSmall)->Arg(kFull)->Unit(
     benchmark::kMillisecond);
 BENCHMARK(ExportXLiteral)
@@ -154,6 +166,12 @@ BENCHMARK(ObjLists)
     ->Arg(kSmall)
     ->Arg(kFull)
     ->Unit(benchmark::kMillisecond);
+BENCHMARK(ObjFiles)
+    ->Name("ObjFiles")
+    ->Arg(kTiny)
+    ->Arg(kSmall)
+    ->Arg(kFull)
+    ->Unit(benchmark::kMillisecond);
 BENCHMARK(ObjListsLiteral)
     ->Name("ObjListsLiteral")
     ->Arg(kTiny)
@@ -162,14 +180,21 @@ BENCHMARK(ObjListsLiteral)
 
 // The closing table: fast and literal forms and the goals of the full picture.
 void Summary(const TimingReporter& t) {
-  PrintSummary(t, "Export", {kTiny, kSmall, kFull},
-               {{.fast = "ExportX", .reference = "ExportXLiteral", .referenceSize = kTiny,
-                 .goalMs = 12, .maxGrowth = 5},
-                {.fast = "ExportObj", .reference = "ExportObjLiteral", .referenceSize = kTiny,
-                 .goalMs = 10, .maxGrowth = 5},
-                {.fast = "ObjCompaction", .goalMs = 4, .maxGrowth = 5},
-                {.fast = "ObjLists", .reference = "ObjListsLiteral", .referenceSize = kTiny,
-                 .maxGrowth = 5}});
+  PrintSummary(
+      t, "Export", {kTiny, kSmall, kFull},
+      {{.fast = "ExportX",
+        .reference = "ExportXLiteral",
+        .referenceSize = kTiny,
+        .goalMs = 12,
+        .maxGrowth = 5},
+       {.fast = "ExportObj",
+        .reference = "ExportObjLiteral",
+        .referenceSize = kTiny,
+        .goalMs = 10,
+        .maxGrowth = 5},
+       {.fast = "ObjCompaction", .goalMs = 4, .maxGrowth = 5},
+       {.fast = "ObjLists", .reference = "ObjListsLiteral", .referenceSize = kTiny, .maxGrowth = 5},
+       {.fast = "ObjFiles", .goalMs = 2.5, .maxGrowth = 5}});
 }
 
 }  // namespace

@@ -224,6 +224,20 @@ std::string DateTimeText(std::chrono::system_clock::time_point t) {
   return std::string(buf, n);
 }
 
+bool WriteObjFiles(const Picture& p, const ObjLists& lists, const std::filesystem::path& folder,
+                   std::string_view baseName, std::string_view created) {
+  const std::vector<std::int32_t> groups = ExportedGroups(p);
+  // Both files are written in full before either replaces anything, and they go into place as
+  // a pair: a failure leaves the old .obj and .mtl as they were.
+  const std::string base(baseName);
+  ReplacingFile mtl(folder / (base + ".mtl"));
+  ReplacingFile obj(folder / (base + ".obj"));
+  if (!mtl.ok() || !obj.ok() || !mtl.Write(MtlText(p, groups, created))) return false;
+  TextBlocks blocks;
+  AddObj(blocks, p, lists, groups, baseName, created);
+  return blocks.WriteTo(obj) && CommitTogether(mtl.file(), obj.file());
+}
+
 std::int32_t ExportObj(AppState& app, Flag overwrite) {
   return ExportObj(app, overwrite, ObjMeshFolder(app));
 }
@@ -250,17 +264,9 @@ std::int32_t ExportObj(AppState& app, Flag overwrite, const std::filesystem::pat
     step = 4;
     const std::string created = DateTimeText(clock ? clock() : std::chrono::system_clock::now());
     const ObjLists lists = BuildObjLists(p);
-    const std::vector<std::int32_t> groups = ExportedGroups(p);
 
     step = 5;
-    // Both files are written in full before either replaces anything, and they go into place
-    // as a pair: a failure leaves the old .obj and .mtl as they were.
-    ReplacingFile mtl(mtlPath);
-    ReplacingFile obj(objPath);
-    if (!mtl.ok() || !obj.ok() || !mtl.Write(MtlText(p, groups, created))) return Failed(app, step);
-    TextBlocks blocks;
-    AddObj(blocks, p, lists, groups, baseName, created);
-    if (!blocks.WriteTo(obj) || !CommitTogether(mtl.file(), obj.file())) return Failed(app, step);
+    if (!WriteObjFiles(p, lists, folder, baseName, created)) return Failed(app, step);
     SetStatus(app, baseName + ".obj + .mtl gespeichert");
     return kObjWritten;
   } catch (const std::exception&) {

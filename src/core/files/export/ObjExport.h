@@ -42,6 +42,11 @@ struct ObjFileTexts {
 ObjFileTexts ObjFileTextsOf(const Picture& p, const ObjLists& lists, std::string_view baseName,
                             std::string_view created);
 
+// Writes baseName.obj and baseName.mtl into folder for a compacted picture with its value
+// lists, replacing both or neither; false when a file could not be written.
+bool WriteObjFiles(const Picture& p, const ObjLists& lists, const std::filesystem::path& folder,
+                   std::string_view baseName, std::string_view created);
+
 // The date and time in local time in the program's default text form, "22.12.2026 04:08:00".
 std::string DateTimeText(std::chrono::system_clock::time_point t);
 
