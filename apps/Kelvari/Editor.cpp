@@ -134,11 +134,13 @@ void Editor::YieldToWindows() {
   QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 }
 
-// Waits for the window system's events instead of polling, so that the first frame follows the
-// main window's exposure at once; a second at most.
+// Waits for the window system's events instead of polling, so that the start goes on as soon as
+// the main window and the view are exposed; a second at most.
 void Editor::YieldUntilShown() {
   const auto shown = [this] {
-    return main_->isVisible() && main_->windowHandle() && main_->windowHandle()->isExposed();
+    const QWindow* view = renderer_->View();
+    return main_->isVisible() && main_->windowHandle() && main_->windowHandle()->isExposed() &&
+           (!view || view->isExposed());
   };
   constexpr int kLongestWaitMs = 1000;
   QDeadlineTimer deadline(kLongestWaitMs);
@@ -176,15 +178,17 @@ Flag Editor::Initialisieren() {
   NewPicture(app_);
   app_.cursor.changed = kClear;  // the vertex list has nothing to follow yet
 
-  // Step 12 yields until the main window is on screen. The window system puts it there while
-  // steps 13 to 18 make and load the 3D objects, which need the view's window but not its
-  // picture on screen; so the yield waits after them, before the first frame.
+  // Step 12 yields until the main window and the view are on screen. Meanwhile a thread makes
+  // the view's OpenGL context and compiles the first frame's shaders, which step 13 takes: they
+  // need the view's window but not its picture on screen.
   Trace("Initialisieren 12");
   destroyWatch_->Watch(static_cast<unsigned long>(main_->winId()));
   // The toolkit would send the requests that put the windows on screen at its next yield; sent
-  // now, the X server maps the windows while the 3D objects are made.
+  // now, the X server maps the windows while the context is made.
   if (auto* x11 = qApp->nativeInterface<QNativeInterface::QX11Application>())
     xcb_flush(x11->connection());
+  renderer_->BeginInitDevice();
+  YieldUntilShown();
 
   Trace("Initialisieren 13");
   if (!renderer_->InitDevice(app_, Renderer::Shaders::kLater)) return Fail(kNoDevice);
@@ -200,9 +204,7 @@ Flag Editor::Initialisieren() {
   renderer_->LoadOptionalTextures(app_, Renderer::Textures::kFirstFrame);
   Trace("Initialisieren 18");
   renderer_->BuildScene(app_);
-  YieldUntilShown();
-  // The first frame's shaders last: their compilation waits for the driver's set-up on the
-  // warm-up thread when that is still at work.
+  // Compiled by step 13's thread already; a shader that did not compile fails here.
   if (!renderer_->CompileFirstFrameShaders()) return Fail(kNoDevice);
 
   Trace("Initialisieren 19");  // the gamepad is searched for right after the first frame

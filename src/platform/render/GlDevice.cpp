@@ -127,6 +127,12 @@ bool GlDevice::CompileFirstFrameProgram(std::string& error) {
   return programs_[0].id || MakeProgram(0, error);
 }
 
+void GlDevice::HandOver(QThread* to) {
+  if (!context_) return;
+  if (QOpenGLContext::currentContext() == context_.get()) context_->doneCurrent();
+  context_->moveToThread(to);
+}
+
 bool GlDevice::CompileRemainingPrograms(std::string& error) {
   if (!MakeCurrent()) {
     error = "OpenGL-Kontext nicht aktiv";

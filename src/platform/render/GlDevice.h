@@ -20,6 +20,7 @@
 #include "app/ViewSettings.h"
 
 class QSurface;
+class QThread;
 
 namespace kel {
 
@@ -39,6 +40,9 @@ class GlDevice final : public DrawSink, protected QOpenGLExtraFunctions {
   enum class Programs { kAll, kLater };
   bool Create(QSurface* surface, std::string& error, Programs programs = Programs::kAll);
   bool CompileFirstFrameProgram(std::string& error);
+  // After Create on another thread: the context lets go of that thread and belongs to the
+  // given one from now on.
+  void HandOver(QThread* to);
   bool CompileRemainingPrograms(std::string& error);
   bool MakeCurrent();
   QOpenGLContext* Context() const { return context_.get(); }

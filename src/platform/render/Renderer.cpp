@@ -5,6 +5,7 @@
 #include <QOffscreenSurface>
 #include <QPointer>
 #include <QScreen>
+#include <QThread>
 
 #include <array>
 #include <optional>
@@ -82,6 +83,8 @@ struct Renderer::State {
   // The frame on screen and the one being composed; they swap places when a frame is drawn.
   int step = 0;
   FrameRecord shown{step}, composed{step};
+  // The context being made on a thread (BeginInitDevice): made, or the failure's text.
+  std::future<std::string> creating;
   // The files read ahead, taken by the first loading step that needs them.
   std::future<StartFiles> reading;
   std::optional<StartFiles> read;
@@ -123,7 +126,10 @@ bool Renderer::InitDevice(AppState& app, Shaders shaders) {
   }
   std::string error;
   const auto programs = shaders == Shaders::kAll ? GlDevice::Programs::kAll : GlDevice::Programs::kLater;
-  if (!s.device.Create(s.Surface(), error, programs)) {
+  const bool created = s.creating.valid() ? (error = s.creating.get()).empty() && s.device.MakeCurrent()
+                                          : s.device.Create(s.Surface(), error, programs);
+  if (!created) {
+    if (error.empty()) error = "OpenGL-Kontext nicht aktiv";
     qWarning("3D-Ansicht: %s", error.c_str());
     return false;
   }
@@ -159,6 +165,18 @@ bool Renderer::InitDevice(AppState& app, Shaders shaders) {
   if (!app.shellHooks.lightChanged) app.shellHooks.lightChanged = [](AppState&) {};
   s.ready = true;
   return true;
+}
+
+void Renderer::BeginInitDevice() {
+  State& s = *state_;
+  if (!s.view || s.ready || s.creating.valid()) return;
+  QThread* caller = QThread::currentThread();
+  s.creating = std::async(std::launch::async, [&device = s.device, surface = s.view.data(), caller] {
+    std::string error;
+    if (device.Create(surface, error, GlDevice::Programs::kLater)) device.CompileFirstFrameProgram(error);
+    device.HandOver(caller);
+    return error;
+  });
 }
 
 bool Renderer::CompileFirstFrameShaders() {
@@ -345,6 +363,7 @@ void Renderer::Resize(AppState& app, int width, int height) {
 
 void Renderer::Release() {
   State& s = *state_;
+  if (s.creating.valid()) s.creating.wait();
   // Textures asked for after this come back empty, as from a file that cannot be read.
   if (s.app) {
     s.app->hooks.createTexture = [](const std::filesystem::path&) { return std::shared_ptr<TextureHandle>(); };

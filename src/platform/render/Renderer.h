@@ -71,6 +71,10 @@ class Renderer {
   // compiles the rest (or they compile when first drawn with). Both false as InitDevice.
   enum class Shaders { kAll, kLater };
   bool InitDevice(AppState& app, Shaders shaders = Shaders::kAll);
+  // Begins InitDevice's context and first frame's shaders on a thread of its own, so that the
+  // caller can wait for its windows meanwhile; InitDevice then takes what it made (and its
+  // shaders argument is not read again). Only with the view (CreateView) and before InitDevice.
+  void BeginInitDevice();
   bool CompileFirstFrameShaders();
   bool CompileRemainingShaders();
 
