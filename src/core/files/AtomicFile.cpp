@@ -178,6 +178,7 @@ bool AtomicFile::Open() {
     }
     fd_ = fd;
     temp_ = temp;
+    blockSize_ = held.st_blksize > 0 ? static_cast<std::uint64_t>(held.st_blksize) : 1;
     // The file that replaces an existing one keeps that one's permissions.
     if (replacing && (held.st_mode & 07777) != (st.st_mode & 07777))
       ::fchmod(fd_, st.st_mode & 07777);
@@ -225,8 +226,9 @@ bool AtomicFile::Close() {
   // No flush to the disk before the rename: the rename alone keeps the old file whole when the
   // program is interrupted, and waiting for the disk would double the time of a large save.
   // The lock stays on the second descriptor until the name is gone. Room set aside beyond
-  // the bytes written is given back (a truncation to the same length frees it).
-  if (reserved_ > written_ && ::ftruncate(fd_, static_cast<off_t>(written_)) != 0) {
+  // the block of the last byte is given back (a truncation to the same length frees it).
+  const std::uint64_t lastBlockEnd = (written_ + blockSize_ - 1) / blockSize_ * blockSize_;
+  if (reserved_ > lastBlockEnd && ::ftruncate(fd_, static_cast<off_t>(written_)) != 0) {
     NoteWriteError(errno);
     ::close(fd_);
     fd_ = -1;

@@ -61,6 +61,7 @@ class AtomicFile {
   bool committed_ = false;
   std::uint64_t written_ = 0;
   std::uint64_t reserved_ = 0;
+  std::uint64_t blockSize_ = 1;  // of the file system: room set aside comes in whole blocks
 };
 
 bool CommitTogether(AtomicFile& first, AtomicFile& second);

@@ -19,7 +19,7 @@ void TextBlocks::Repeat(std::size_t block) {
   order_.push_back(block);
 }
 
-void TextBlocks::Run(const std::function<bool(std::size_t, std::string_view)>& take) {
+void TextBlocks::Run(const Take& take) {
   const std::size_t n = blocks_.size();
   // A block's room can be built into again once the block went into the file for the last
   // time.
@@ -117,7 +117,12 @@ void TextBlocks::Run(const std::function<bool(std::size_t, std::string_view)>& t
         writerWaits = false;
       }
       if (!done[b]) break;  // a block failed
-      if (!take(b, std::string_view(built[b].room.data(), built[b].size))) break;
+      // The bytes built already that come next, for the file to set aside room for.
+      std::size_t builtAhead = 0;
+      for (std::size_t j = k + 1; j < order_.size() && j <= k + kAheadLooked && done[order_[j]];
+           ++j)
+        builtAhead += built[order_[j]].size;
+      if (!take(b, std::string_view(built[b].room.data(), built[b].size), builtAhead)) break;
       if (lastUse[b] == k && built[b].room.capacity() >= kSmallBlock)
         pool.Give(std::move(built[b].room));
     }
@@ -136,18 +141,17 @@ void TextBlocks::Run(const std::function<bool(std::size_t, std::string_view)>& t
 
 bool TextBlocks::WriteTo(ReplacingFile& file) {
   bool ok = file.ok();
-  // The file's room is set aside ahead of the bytes from the expected sizes of the blocks to
-  // come, with a small margin, and set aside anew only when the blocks come out longer: room
-  // left over costs its freeing at the close.
+  // The file's room is set aside ahead of the bytes but not beyond them: room left over costs
+  // its freeing at the close. Ahead of the bytes are those of the blocks built already and,
+  // of the rest, a share that the expected sizes of the lines do not overstate.
   std::uint64_t rest = 0;
   for (const std::size_t b : order_) rest += blocks_[b].expected;
-  std::uint64_t written = 0, reserved = rest + rest / 32;
-  file.file().Reserve(reserved);
-  Run([&](std::size_t b, std::string_view bytes) {
+  std::uint64_t written = 0, reserved = 0;
+  Run([&](std::size_t b, std::string_view bytes, std::size_t builtAhead) {
     rest -= blocks_[b].expected;
     written += bytes.size();
-    if (written + rest > reserved) {
-      reserved = written + rest + (written + rest) / 32;
+    if (written > reserved) {
+      reserved = written + std::max<std::uint64_t>(builtAhead, rest - rest / kRestOverstated);
       file.file().Reserve(reserved);
     }
     return ok = ok && file.Write(bytes);
@@ -160,7 +164,7 @@ std::string TextBlocks::Text() {
   std::size_t expected = 0;
   for (const std::size_t b : order_) expected += blocks_[b].expected;
   all.reserve(expected);
-  Run([&](std::size_t, std::string_view bytes) {
+  Run([&](std::size_t, std::string_view bytes, std::size_t) {
     all += bytes;
     return true;
   });

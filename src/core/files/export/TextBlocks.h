@@ -15,6 +15,7 @@
 //   blocks.WriteTo(file);
 
 #include <cstddef>
+#include <cstdint>
 #include <functional>
 #include <string>
 #include <string_view>
@@ -48,12 +49,19 @@ class TextBlocks {
     std::size_t expected = 0;
     Build build;
   };
-  // Runs every block, handing each finished one in order to take(block, bytes).
-  void Run(const std::function<bool(std::size_t, std::string_view)>& take);
+  // Runs every block, handing each finished one in order to take(block, bytes, builtAhead),
+  // builtAhead the bytes of the blocks after it that are built already; take returns false to
+  // end.
+  using Take = std::function<bool(std::size_t, std::string_view, std::size_t)>;
+  void Run(const Take& take);
 
   // Blocks expected below this take new room rather than a spare one.
   static constexpr std::size_t kSmallBlock = 16384;
   static constexpr std::size_t kSpareMargin = 1024;
+  // How many blocks after the one that goes into the file are looked at for builtAhead.
+  static constexpr std::size_t kAheadLooked = 64;
+  // The expected sizes of the lines overstate the bytes by less than one part in this many.
+  static constexpr std::uint64_t kRestOverstated = 16;
   // How far the workers may build ahead of the file, in blocks per worker.
   static constexpr std::size_t kBlocksAheadPerThread = 4;
 
