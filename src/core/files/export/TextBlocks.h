@@ -3,10 +3,11 @@
 // The text of an export built in blocks side by side. Each block is a run of whole lines that
 // one function builds into its own TextLineBuilder; the blocks are built on a few worker
 // threads in their order, and each goes into the file as soon as it and the ones before it
-// are done, so that writing overlaps building. The room of a block that went into the file is
-// built into again by a later one: a long text passes through a few buffers that stay in the
-// cache instead of all of it through fresh memory. The bytes are those of building every block in
-// one builder one after the other: the line rules look at one line at a time.
+// are done, so that writing overlaps building. The workers stay a few blocks ahead of the
+// file, and the room of a block that went into the file is built into again by a later one:
+// a long text passes through a few buffers instead of all of it through fresh memory. The
+// bytes are those of building every block in one builder one after the other: the line rules
+// look at one line at a time.
 //
 //   TextBlocks blocks;
 //   blocks.Add(200, [&](TextLineBuilder& t) { t << "Header"; t.End(); });

@@ -162,14 +162,19 @@ TEST(Fixed6Cache, CopiesExactlyWhatWriteFixed6Writes) {
     values.push_back(i % 4 == 0 ? static_cast<float>(anyValue(rng) / 10000.0)
                                 : static_cast<float>(fewValues(rng) * 0.25));
   }
-  Fixed6Cache cache;
-  std::string cached, written;
+  // A table that keeps the texts of a changed value changes only the values it has not seen.
+  const auto change = [](float v) { return v * 0.375f - 1; };
+  Fixed6Cache cache, changedCache;
+  std::string cached, written, changedCached, changedWritten;
   char buf[kMaxNumberChars];
   for (const float v : values) {
     cached.append(buf, cache.Write(buf, v));
     written.append(buf, WriteFixed6(buf, v));
+    changedCached.append(buf, changedCache.Write(buf, v, change));
+    changedWritten.append(buf, WriteFixed6(buf, change(v)));
   }
   EXPECT_EQ(cached, written);
+  EXPECT_EQ(changedCached, changedWritten);
 }
 
 }  // namespace
