@@ -5,6 +5,7 @@ add_executable(render_tests
   ${CMAKE_CURRENT_LIST_DIR}/ViewFixture.cpp
   ${CMAKE_CURRENT_LIST_DIR}/ImageFilesTest.cpp
   ${CMAKE_CURRENT_LIST_DIR}/DriverWarmUpTest.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/ThreadedDeviceTest.cpp
   ${CMAKE_CURRENT_LIST_DIR}/EdgesTest.cpp
   ${CMAKE_CURRENT_LIST_DIR}/FacesTest.cpp
   ${CMAKE_CURRENT_LIST_DIR}/MipmapsTest.cpp
