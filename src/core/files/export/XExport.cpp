@@ -52,40 +52,50 @@ bool HasTexel(const RenderVertex& r) {
 
 XCopy BuildCopy(const Picture& p) {
   XCopy c;
-  c.triangles.reserve(static_cast<std::size_t>(p.triangleCount()));
+  // The vertices 1..vertexCount and the triangles 1..triangleCount go in parts to a few worker
+  // threads on a large picture. Each part counts its used vertices and live triangles first,
+  // so that it knows the numbers its first ones get; then every part numbers its own.
+  const auto count = static_cast<std::size_t>(p.vertexCount());
+  const auto triangleCount = static_cast<std::size_t>(p.triangleCount());
+  const std::size_t parts = WorkerParts(count, kVerticesPerPart);
+  const auto range = [&](std::size_t items, std::size_t part) {
+    const PartRange r = RangeOfPart(items, part, parts);
+    return PartRange{r.first + 1, r.last + 1};
+  };
+  std::vector<std::size_t> firstNumber(parts + 1, 0), firstTriangle(parts + 1, 0);
   // A group is exported when a live triangle belongs to it; with current member lists that is
   // exactly the groups whose member count is above zero.
-  std::vector<char> hasMembers(p.groups.size(), 0);
-  for (std::int32_t t = 1; t <= p.triangleCount(); ++t) {
-    const Triangle& tri = p.triangles[t];
-    if (IsSet(tri.deleted)) continue;
-    c.triangles.push_back(t);
-    hasMembers[tri.group] = 1;
+  std::vector<std::vector<char>> hasMembers(parts);
+  RunParts(parts, [&](std::size_t part) {
+    const PartRange vertices = range(count, part);
+    std::size_t used = 0;
+    for (std::size_t v = vertices.first; v < vertices.last; ++v) used += IsSet(p.vertices[v].inUse);
+    firstNumber[part + 1] = used;
+    std::vector<char>& members = hasMembers[part];
+    members.assign(p.groups.size(), 0);
+    const PartRange triangles = range(triangleCount, part);
+    std::size_t live = 0;
+    for (std::size_t t = triangles.first; t < triangles.last; ++t) {
+      const Triangle& tri = p.triangles[t];
+      if (IsSet(tri.deleted)) continue;
+      ++live;
+      members[tri.group] = 1;
+    }
+    firstTriangle[part + 1] = live;
+  });
+  for (std::size_t part = 0; part < parts; ++part) {
+    firstNumber[part + 1] += firstNumber[part];
+    firstTriangle[part + 1] += firstTriangle[part];
   }
   c.groupNumber.assign(p.groups.size(), -1);
   for (std::int32_t g = 0; g <= p.groupCount(); ++g) {
-    if (!hasMembers[g]) continue;
+    bool any = false;
+    for (const std::vector<char>& members : hasMembers) any = any || members[g];
+    if (!any) continue;
     c.groupNumber[g] = static_cast<std::int32_t>(c.groups.size());
     c.groups.push_back(g);
   }
-
-  // The vertices 1..vertexCount go in parts to a few worker threads on a large picture. Each
-  // part counts its used vertices first, so that it knows the number its first one gets; then
-  // every part numbers its own.
-  const auto count = static_cast<std::size_t>(p.vertexCount());
-  const std::size_t parts = WorkerParts(count, kVerticesPerPart);
-  const auto vertexRange = [&](std::size_t part) {
-    const PartRange r = RangeOfPart(count, part, parts);
-    return PartRange{r.first + 1, r.last + 1};
-  };
-  std::vector<std::size_t> firstNumber(parts + 1, 0);
-  RunParts(parts, [&](std::size_t part) {
-    const PartRange range = vertexRange(part);
-    std::size_t used = 0;
-    for (std::size_t v = range.first; v < range.last; ++v) used += IsSet(p.vertices[v].inUse);
-    firstNumber[part + 1] = used;
-  });
-  for (std::size_t part = 0; part < parts; ++part) firstNumber[part + 1] += firstNumber[part];
+  c.triangles.resize(firstTriangle[parts]);
   c.vertexCount = firstNumber[parts];
   c.used = std::make_unique_for_overwrite<std::int32_t[]>(c.vertexCount);
   c.firstAtPosition = std::make_unique_for_overwrite<std::int32_t[]>(c.vertexCount);
@@ -97,11 +107,15 @@ XCopy BuildCopy(const Picture& p) {
   std::vector<std::int32_t> duplicates(parts, 0);
   std::vector<char> normals(parts, 0), texels(parts, 0);
   RunParts(parts, [&](std::size_t part) {
-    const PartRange range = vertexRange(part);
+    const PartRange triangles = range(triangleCount, part);
+    std::size_t live = firstTriangle[part];
+    for (std::size_t t = triangles.first; t < triangles.last; ++t)
+      if (!IsSet(p.triangles[t].deleted)) c.triangles[live++] = static_cast<std::int32_t>(t);
+    const PartRange vertices = range(count, part);
     std::size_t number = firstNumber[part];
     std::int32_t notFirst = 0;
     bool normal = false, texel = false;
-    for (std::size_t v = range.first; v < range.last; ++v) {
+    for (std::size_t v = vertices.first; v < vertices.last; ++v) {
       const Vertex& vx = p.vertices[v];
       if (!IsSet(vx.inUse)) {
         c.vertexNumber[v] = -1;
