@@ -11,8 +11,6 @@ namespace kel {
 
 namespace {
 
-constexpr std::int32_t kWideTwips = 10000;
-
 std::string RasterNote(const AppState& app) {
   return IsSet(app.view.rasterOn) ? " (bzw. nahesten Raster-Punkt!)" : "";
 }
