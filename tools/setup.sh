@@ -11,7 +11,7 @@ packages=(
   libgl-dev libgl1-mesa-dri libegl1 libfontconfig-dev
   libsdl2-dev libassimp-dev libglm-dev
   xvfb xauth fonts-liberation2
-  libxtst-dev libxcb1-dev openbox x11-utils
+  libxtst-dev libxcb1-dev libx11-dev libglx-dev openbox x11-utils
   python3
   dpkg-dev desktop-file-utils
 )
