@@ -4,27 +4,31 @@ namespace kel {
 
 // The per-draw constants come from the device: base = emissive + ambient x global ambient,
 // diffuseLight = diffuse x light diffuse, and the direction towards the light carried into
-// the draw's object space, so that a normal needs only one dot product.
-const char* const kSceneVertexShader = R"(#version 330 core
-layout(location = 0) in vec3 aPosition;
-layout(location = 1) in vec3 aNormal;
-layout(location = 2) in vec2 aTexCoord;
-uniform mat4 uWorldViewProjection;
-uniform vec3 uToLightInObject;
-uniform vec3 uBase;
-uniform vec3 uDiffuseLight;
-uniform float uAlpha;
-out vec4 vColour;
-out vec2 vTexCoord;
-void main() {
-  vec4 p = uWorldViewProjection * vec4(aPosition, 1.0);
-  p.z = 2.0 * p.z - p.w;
-  gl_Position = p;
-  float lambert = max(dot(aNormal, uToLightInObject), 0.0);
-  vColour = vec4(clamp(uBase + uDiffuseLight * lambert, 0.0, 1.0), uAlpha);
-  vTexCoord = aTexCoord;
-}
-)";
+// the draw's object space, so that a normal needs only one dot product. The inputs and
+// constants of the vertex stage, and its transform and lighting, are shared with the
+// edge-painting stage below.
+#define KEL_SCENE_VERTEX_INPUTS                  \
+  "#version 330 core\n"                          \
+  "layout(location = 0) in vec3 aPosition;\n"    \
+  "layout(location = 1) in vec3 aNormal;\n"      \
+  "layout(location = 2) in vec2 aTexCoord;\n"    \
+  "uniform mat4 uWorldViewProjection;\n"         \
+  "uniform vec3 uToLightInObject;\n"             \
+  "uniform vec3 uBase;\n"                        \
+  "uniform vec3 uDiffuseLight;\n"                \
+  "uniform float uAlpha;\n"
+#define KEL_SCENE_VERTEX_LIGHT                                                   \
+  "  vec4 p = uWorldViewProjection * vec4(aPosition, 1.0);\n"                    \
+  "  p.z = 2.0 * p.z - p.w;\n"                                                   \
+  "  gl_Position = p;\n"                                                         \
+  "  float lambert = max(dot(aNormal, uToLightInObject), 0.0);\n"                \
+  "  vColour = vec4(clamp(uBase + uDiffuseLight * lambert, 0.0, 1.0), uAlpha);\n" \
+  "  vTexCoord = aTexCoord;\n"
+
+const char* const kSceneVertexShader = KEL_SCENE_VERTEX_INPUTS
+    "out vec4 vColour;\n"
+    "out vec2 vTexCoord;\n"
+    "void main() {\n" KEL_SCENE_VERTEX_LIGHT "}\n";
 
 const char* const kSceneFragmentShader = R"(#version 330 core
 in vec4 vColour;
@@ -45,34 +49,22 @@ void main() {
 }
 )";
 
-const char* const kSceneEdgesVertexShader = R"(#version 330 core
-layout(location = 0) in vec3 aPosition;
-layout(location = 1) in vec3 aNormal;
-layout(location = 2) in vec2 aTexCoord;
-uniform mat4 uWorldViewProjection;
-uniform vec3 uToLightInObject;
-uniform vec3 uBase;
-uniform vec3 uDiffuseLight;
-uniform float uAlpha;
-uniform vec3 uEdgeBase;
-uniform vec3 uEdgeDiffuseLight;
-uniform float uEdgeAlpha;
-out vec4 vColour;
-out vec2 vTexCoord;
-out vec4 vEdgeColour;
-noperspective out vec3 vCorner;
-void main() {
-  vec4 p = uWorldViewProjection * vec4(aPosition, 1.0);
-  p.z = 2.0 * p.z - p.w;
-  gl_Position = p;
-  float lambert = max(dot(aNormal, uToLightInObject), 0.0);
-  vColour = vec4(clamp(uBase + uDiffuseLight * lambert, 0.0, 1.0), uAlpha);
-  vEdgeColour = vec4(clamp(uEdgeBase + uEdgeDiffuseLight * lambert, 0.0, 1.0), uEdgeAlpha);
-  vTexCoord = aTexCoord;
-  int corner = gl_VertexID % 3;
-  vCorner = vec3(corner == 0, corner == 1, corner == 2);
-}
-)";
+const char* const kSceneEdgesVertexShader = KEL_SCENE_VERTEX_INPUTS
+    "uniform vec3 uEdgeBase;\n"
+    "uniform vec3 uEdgeDiffuseLight;\n"
+    "uniform float uEdgeAlpha;\n"
+    "out vec4 vColour;\n"
+    "out vec2 vTexCoord;\n"
+    "out vec4 vEdgeColour;\n"
+    "noperspective out vec3 vCorner;\n"
+    "void main() {\n" KEL_SCENE_VERTEX_LIGHT
+    "  vEdgeColour = vec4(clamp(uEdgeBase + uEdgeDiffuseLight * lambert, 0.0, 1.0), uEdgeAlpha);\n"
+    "  int corner = gl_VertexID % 3;\n"
+    "  vCorner = vec3(corner == 0, corner == 1, corner == 2);\n"
+    "}\n";
+
+#undef KEL_SCENE_VERTEX_INPUTS
+#undef KEL_SCENE_VERTEX_LIGHT
 
 // vCorner is 0 on the edge opposite a corner and changes evenly across the screen; a pixel lies
 // within half a pixel row or column of that edge when it is below half its larger step per
