@@ -32,14 +32,17 @@ struct VertexData {
   friend bool operator==(const VertexData&, const VertexData&) = default;
 };
 
-// Widens the box from lo to hi so that it takes in the position of d.
+// Widens the box from lo to hi so that it takes in the point q (the position of d).
+inline void WidenBox(Vec3d& lo, Vec3d& hi, const Vec3d& q) {
+  if (q.x < lo.x) lo.x = q.x;
+  if (q.x > hi.x) hi.x = q.x;
+  if (q.y < lo.y) lo.y = q.y;
+  if (q.y > hi.y) hi.y = q.y;
+  if (q.z < lo.z) lo.z = q.z;
+  if (q.z > hi.z) hi.z = q.z;
+}
 inline void WidenBox(Vec3d& lo, Vec3d& hi, const VertexData& d) {
-  if (d.x < lo.x) lo.x = d.x;
-  if (d.x > hi.x) hi.x = d.x;
-  if (d.y < lo.y) lo.y = d.y;
-  if (d.y > hi.y) hi.y = d.y;
-  if (d.z < lo.z) lo.z = d.z;
-  if (d.z > hi.z) hi.z = d.z;
+  WidenBox(lo, hi, Vec3d{d.x, d.y, d.z});
 }
 
 // The vertex as the renderer takes it: 32 bytes, position, normal, one texture pair.

@@ -21,15 +21,7 @@ void FinishMemberList(const Picture& p, Group& g) {
     return;
   }
   Vec3d lo = p.triangles[g.members.front()].centre, hi = lo;
-  for (std::int32_t t : g.members) {
-    const Vec3d& c = p.triangles[t].centre;
-    if (c.x < lo.x) lo.x = c.x;
-    if (c.x > hi.x) hi.x = c.x;
-    if (c.y < lo.y) lo.y = c.y;
-    if (c.y > hi.y) hi.y = c.y;
-    if (c.z < lo.z) lo.z = c.z;
-    if (c.z > hi.z) hi.z = c.z;
-  }
+  for (std::int32_t t : g.members) WidenBox(lo, hi, p.triangles[t].centre);
   g.centre = {Round4((lo.x + hi.x) / 2), Round4((lo.y + hi.y) / 2), Round4((lo.z + hi.z) / 2)};
 }
 
