@@ -179,22 +179,22 @@ void Renderer::BeginInitDevice() {
   });
 }
 
-bool Renderer::CompileFirstFrameShaders() {
+// Runs one of the device's compilations; a failure is reported with its message.
+bool Renderer::CompileShaders(bool (GlDevice::*compile)(std::string&)) {
   State& s = *state_;
   if (!s.ready) return false;
   std::string error;
-  if (s.device.CompileFirstFrameProgram(error)) return true;
+  if ((s.device.*compile)(error)) return true;
   qWarning("3D-Ansicht: %s", error.c_str());
   return false;
 }
 
+bool Renderer::CompileFirstFrameShaders() {
+  return CompileShaders(&GlDevice::CompileFirstFrameProgram);
+}
+
 bool Renderer::CompileRemainingShaders() {
-  State& s = *state_;
-  if (!s.ready) return false;
-  std::string error;
-  if (s.device.CompileRemainingPrograms(error)) return true;
-  qWarning("3D-Ansicht: %s", error.c_str());
-  return false;
+  return CompileShaders(&GlDevice::CompileRemainingPrograms);
 }
 
 bool Renderer::LoadPointerMeshes(AppState& app) {

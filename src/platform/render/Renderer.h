@@ -22,6 +22,7 @@ namespace kel {
 struct AppState;
 struct TextureHandle;
 struct DecodedTexture;
+class GlDevice;
 
 // What one frame reached. step is 0 when the frame was drawn and presented; otherwise it is the
 // step number the frame had reached when it failed (1..20), for the box "So ein Mist!". A
@@ -150,6 +151,7 @@ class Renderer {
  private:
   void UploadReadAhead(AppState& app, std::shared_ptr<DecodedTexture>& decoded,
                        std::shared_ptr<TextureHandle>& texture);
+  bool CompileShaders(bool (GlDevice::*compile)(std::string&));
 
   struct State;
   std::unique_ptr<State> state_;
