@@ -1,7 +1,5 @@
 // Guide grids, the pointer and the status text on screen.
 
-#include <cmath>
-
 #include <QImage>
 
 #include "TempFolder.h"
@@ -17,14 +15,8 @@ bool IsBackground(const Rgb& c) { return c.r == 64 && c.g == 92 && c.b == 92; }
 // the base quad 10: a point 2.5 units off the grid's lines shows only the base quad.
 class GuideGrids : public ViewTest {
  protected:
-  // The pointer at (0.3, 0, 0.3), so that the tenths grid does not coincide with the units.
   void LookFrom(double d) {
-    const float h = static_cast<float>(d / std::sqrt(2.0));
-    app.pointer.position = {0.3, 0, 0.3};
-    app.pointer.renderPosition = {0.3f, 0, 0.3f};
-    app.camera.eye = {0.3f, h, 0.3f - h};
-    app.camera.eyeExact = {0.3, h, 0.3 - h};
-    app.shell.pointerDistance = d;
+    LookDownAtThePointer(app, d);
     app.view.guideLines = kSet;
     app.view.rasterOn = kClear;
   }

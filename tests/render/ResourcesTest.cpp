@@ -116,12 +116,7 @@ TEST(ViewResources, PicturesReadAheadDrawAsPicturesLoadedInPlace) {
     app.view.showCoordinates = kSet;
     app.view.guideLines = kSet;
     app.view.rasterOn = kClear;
-    const float h = static_cast<float>(d / std::sqrt(2.0));
-    app.pointer.position = {0.3, 0, 0.3};
-    app.pointer.renderPosition = {0.3f, 0, 0.3f};
-    app.camera.eye = {0.3f, h, 0.3f - h};
-    app.camera.eyeExact = {0.3, h, 0.3 - h};
-    app.shell.pointerDistance = d;
+    LookDownAtThePointer(app, d);
     app.statusText = "Testpad verfügbar";
     app.view.statusRect = {2, 2, 150, 40};
     if (renderer.DrawFrame(app).ok()) renderer.ReadPixels(pixels.data());

@@ -8,6 +8,15 @@
 
 namespace kel::test {
 
+void LookDownAtThePointer(AppState& app, double d) {
+  const float h = static_cast<float>(d / std::sqrt(2.0));
+  app.pointer.position = {0.3, 0, 0.3};
+  app.pointer.renderPosition = {0.3f, 0, 0.3f};
+  app.camera.eye = {0.3f, h, 0.3f - h};
+  app.camera.eyeExact = {0.3, h, 0.3 - h};
+  app.shell.pointerDistance = d;
+}
+
 Rgb LitColour(const Material& m, const Light& light, Vec3f n) {
   const float len = std::sqrt(light.direction.x * light.direction.x + light.direction.y * light.direction.y +
                               light.direction.z * light.direction.z);

@@ -21,6 +21,10 @@ struct Rgb {
 // The lit colour of a vertex as the view computes it, 0..255 per channel.
 Rgb LitColour(const Material& m, const Light& light, Vec3f normal);
 
+// The pointer at (0.3, 0, 0.3) (so that the tenths grid does not coincide with the units), the
+// eye looking down at it from the side at distance d.
+void LookDownAtThePointer(AppState& app, double d);
+
 class ViewTest : public ::testing::Test {
  protected:
   static constexpr int kWidth = 256, kHeight = 256;
