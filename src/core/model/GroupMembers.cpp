@@ -51,16 +51,10 @@ void BuildAllGroupMembers(Picture& p) {
     const Vec3d& c = tri.centre;
     Vec3d& l = lo[tri.group];
     Vec3d& h = hi[tri.group];
-    if (members.empty()) {
+    if (members.empty())
       l = h = c;
-    } else {
-      if (c.x < l.x) l.x = c.x;
-      if (c.x > h.x) h.x = c.x;
-      if (c.y < l.y) l.y = c.y;
-      if (c.y > h.y) h.y = c.y;
-      if (c.z < l.z) l.z = c.z;
-      if (c.z > h.z) h.z = c.z;
-    }
+    else
+      WidenBox(l, h, c);
     members.push_back(t);
   }
   for (std::size_t g = 0; g < p.groups.size(); ++g) {
