@@ -24,7 +24,7 @@ CornerHashes HashCorner(const VertexData& d, std::int32_t group) {
 }  // namespace
 
 CornerRounding::CornerRounding(const Picture& p, std::span<const std::int32_t> live,
-                               std::span<const std::int32_t> groups, std::size_t workers)
+                               std::span<const std::int32_t> groups)
     : p_(p),
       live_(live),
       corners_{UnclearedArray<VertexData>(live.size() * 3),
@@ -35,6 +35,10 @@ CornerRounding::CornerRounding(const Picture& p, std::span<const std::int32_t> l
       state_(std::make_unique<std::atomic<int>[]>(runs_)),
       failures_(runs_) {
   for (std::size_t r = 0; r < runs_; ++r) state_[r].store(0, std::memory_order_relaxed);
+}
+
+void CornerRounding::Start(std::size_t workers, std::function<void()> then) {
+  then_ = std::move(then);
   try {
     for (std::size_t w = 0; w < workers; ++w) workers_.emplace_back([this] { Work(); });
   } catch (...) {
@@ -72,7 +76,7 @@ void CornerRounding::Work() {
   RepeatedRound4 round[8];
   while (!stop_) {
     const std::size_t run = nextRun_++;
-    if (run >= runs_) return;
+    if (run >= runs_) break;
     int state = 1;
     try {
       RoundRun(run, round);
@@ -84,7 +88,13 @@ void CornerRounding::Work() {
     }
     state_[run].store(state, std::memory_order_release);
     state_[run].notify_all();
+    if (state == 1) roundedRuns_.fetch_add(1, std::memory_order_release);
   }
+  if (then_ && !stop_) then_();
+}
+
+bool CornerRounding::AllRounded() const {
+  return roundedRuns_.load(std::memory_order_acquire) == runs_;
 }
 
 void CornerRounding::WaitFor(std::size_t c) {
@@ -162,6 +172,16 @@ std::int32_t SharedVertices::Make(std::size_t c, std::int32_t first) {
   return v;
 }
 
+// Every remaining corner makes at most one vertex, and there are no more positions than
+// vertices; the key table holds vertices only. The lists were given their full room at the
+// start.
+void SharedVertices::ReserveForTheRest(std::size_t taken) {
+  const std::size_t vertices =
+      static_cast<std::size_t>(vertexCount()) + (corners_.values.size() - taken);
+  positions_.ReserveGrowth(vertices);
+  keys_.ReserveGrowth(vertices);
+}
+
 void SharedVertices::Take(std::size_t c) {
   const VertexData& d = corners_.values[c];
   const auto next = static_cast<std::int32_t>(source_.size());
@@ -181,44 +201,6 @@ void SharedVertices::Take(std::size_t c) {
   }
   const std::int32_t found = FindInFamily(first, c);
   vertexOf_[c] = found != 0 ? found : Make(c, first);
-}
-
-void FillRebuilt(Picture& p, const RoundedCorners& corners, const SharedVertices& shared,
-                 std::size_t parts) {
-  p.vertices[0] = Vertex{};
-  p.triangles[0] = Triangle{};
-  const auto vertices = static_cast<std::size_t>(shared.vertexCount());
-  const std::size_t triangles = p.triangles.size() - 1;
-  RunParts(parts, [&](std::size_t part) {
-    const PartRange vr = RangeOfPart(vertices, part, parts);
-    for (std::size_t i = vr.first; i < vr.last; ++i) {
-      const auto v = static_cast<std::int32_t>(i + 1);
-      const std::size_t c = static_cast<std::size_t>(shared.sourceOf(v));
-      const VertexData& d = corners.values[c];
-      Vertex& vx = p.vertices[i + 1];
-      vx.render = ToRenderVertex(d);
-      vx.data = d;
-      vx.checked = kClear;
-      vx.selected = kClear;
-      vx.inUse = kSet;
-      vx.firstAtPosition = shared.firstAtPosition(v);
-      vx.group = corners.groups[c / 3];
-    }
-    // The centre is that of the three corners' vertices, whose values are the corners' own.
-    const PartRange tr = RangeOfPart(triangles, part, parts);
-    for (std::size_t i = tr.first; i < tr.last; ++i) {
-      Triangle& t = p.triangles[i + 1];
-      const VertexData& a = corners.values[i * 3];
-      const VertexData& b = corners.values[i * 3 + 1];
-      const VertexData& c = corners.values[i * 3 + 2];
-      for (std::size_t k = 0; k < 3; ++k) t.corners[k] = shared.vertexOf(i * 3 + k);
-      t.deleted = kClear;
-      t.group = corners.groups[i];
-      t.visible = kSet;
-      t.centre = {(a.x + b.x + c.x) / 3, (a.y + b.y + c.y) / 3, (a.z + b.z + c.z) / 3};
-      t.normal = corners.normals[i];
-    }
-  });
 }
 
 }  // namespace kel::detail

@@ -8,7 +8,8 @@
 //   2. SharedVertices: meanwhile the corners are taken in order as they are rounded, and
 //      each either finds the vertex made by an earlier corner with the same values and group
 //      or makes the next one;
-//   3. FillRebuilt: the vertex and triangle records are written, again on worker threads.
+//   3. FillBehind (its own file): once every corner is rounded, the workers write the vertex
+//      and triangle records behind the sorting, as far as it has come.
 //
 // The result is exactly that of adding the corners one by one through FindOrAddVertex and
 // AddTriangle to an empty picture: every vertex made there is in use at once, so no record is
@@ -16,9 +17,11 @@
 // position is the one made by the first corner there.
 
 #include <atomic>
+#include <chrono>
 #include <cstddef>
 #include <cstdint>
 #include <exception>
+#include <functional>
 #include <memory>
 #include <span>
 #include <thread>
@@ -50,16 +53,24 @@ class CornerRounding {
  public:
   // live: the live triangles of p in order; groups: the group each of them goes into.
   CornerRounding(const Picture& p, std::span<const std::int32_t> live,
-                 std::span<const std::int32_t> groups, std::size_t workers);
+                 std::span<const std::int32_t> groups);
   ~CornerRounding();  // stops the workers and waits for them
   CornerRounding(const CornerRounding&) = delete;
   CornerRounding& operator=(const CornerRounding&) = delete;
 
+  // Starts the workers; each runs `then` when no corner is left for it to round. Without
+  // workers (none asked for, or no thread to be had) the corners are rounded as they are
+  // waited for.
+  void Start(std::size_t workers, std::function<void()> then = {});
+
   // Waits until corner c is rounded; throws RoundingOverflow when a value of c or of a corner
   // before it cannot be rounded.
   void WaitFor(std::size_t c);
-  // Waits for every corner; throws as WaitFor.
+  // Waits for every corner; throws as WaitFor. Returns when the workers are done with `then`.
   void Finish();
+  // Whether the workers have rounded every corner; then they read nothing of the picture any
+  // more.
+  bool AllRounded() const;
 
   const RoundedCorners& corners() const { return corners_; }
 
@@ -78,7 +89,9 @@ class CornerRounding {
   std::unique_ptr<std::atomic<int>[]> state_;  // per run: 0 open, 1 rounded, 2 failed
   std::vector<std::exception_ptr> failures_;   // per run, set before the run is marked failed
   std::atomic<std::size_t> nextRun_{0};
+  std::atomic<std::size_t> roundedRuns_{0};
   std::atomic<bool> stop_{false};
+  std::function<void()> then_;
   std::vector<std::thread> workers_;
 };
 
@@ -88,6 +101,9 @@ class SharedVertices {
 
   // Takes corner c; the corners must come in their order.
   void Take(std::size_t c);
+  // Sets room aside so that taking the remaining corners allocates nothing (and so cannot
+  // fail); throws std::bad_alloc when there is none.
+  void ReserveForTheRest(std::size_t taken);
 
   std::int32_t vertexCount() const { return static_cast<std::int32_t>(source_.size()) - 1; }
   std::int32_t positionCount() const { return positionCount_; }
@@ -98,6 +114,15 @@ class SharedVertices {
   std::int32_t vertexOf(std::size_t corner) const { return vertexOf_[corner]; }
   std::int32_t sourceOf(std::int32_t v) const { return source_[v]; }  // the corner that made v
   std::int32_t firstAtPosition(std::int32_t v) const { return first_[v]; }
+
+  // The three lists above as they lie in memory, for threads that read them while corners are
+  // still being taken: their room is set aside at the start, so they never move.
+  struct Lists {
+    const std::int32_t* vertexOf;  // per corner
+    const std::int32_t* source;    // per vertex
+    const std::int32_t* first;     // per vertex
+  };
+  Lists lists() const { return {vertexOf_.data(), source_.data(), first_.data()}; }
 
  private:
   // Up to this many vertices at one position are compared one by one (they were made shortly
@@ -128,10 +153,5 @@ class SharedVertices {
   std::int32_t positionCount_ = 0;
   Vec3d lo_, hi_;
 };
-
-// Writes the rebuilt records into p, whose arrays already have their new sizes: one vertex
-// per vertex of shared, the live triangles up to the triangle limit.
-void FillRebuilt(Picture& p, const RoundedCorners& corners, const SharedVertices& shared,
-                 std::size_t parts);
 
 }  // namespace kel::detail

@@ -7,6 +7,7 @@
 // carries the key asked for. Used to find vertices by exact values without scanning the vertex
 // array.
 
+#include <algorithm>
 #include <bit>
 #include <cstddef>
 #include <cstdint>
@@ -50,11 +51,22 @@ class IndexTable {
   // most half full and grows at three quarters, so that linear probing with the tags ends
   // within a cache line or two.
   void Reset(std::size_t expected) {
-    std::size_t cap = 16;
-    while (cap < (expected + 1) * 2) cap *= 2;
+    const std::size_t cap = CapacityFor(expected);
     slots_.assign(cap, Slot{});
     mask_ = cap - 1;
     used_ = 0;
+  }
+
+  // Sets room aside so that no insertion allocates any more while the table holds at most
+  // `entries` entries (with no removal markers): the slots and the spare slots it grows into
+  // both get the capacity of the largest table that many need. The room is only reserved,
+  // not written. Throws std::bad_alloc, leaving the table as it was, when there is none.
+  void ReserveGrowth(std::size_t entries) {
+    // A growth sizes the table for twice its live entries.
+    const std::size_t cap = std::max(CapacityFor(entries * 2), slots_.size());
+    spare_.reserve(cap);
+    slots_.reserve(cap);
+    keepSpare_ = true;
   }
 
   // The stored index whose key matches, 0 when there is none.
@@ -120,6 +132,13 @@ class IndexTable {
 
   static std::uint32_t Tag(std::uint64_t hash) { return static_cast<std::uint32_t>(hash >> 32); }
 
+  // At most half full for `expected` entries, a power of two.
+  static std::size_t CapacityFor(std::size_t expected) {
+    std::size_t cap = 16;
+    while (cap < (expected + 1) * 2) cap *= 2;
+    return cap;
+  }
+
   template <class Eq>
   const Slot* Locate(std::uint64_t hash, Eq& matches) const {
     if (slots_.empty()) return nullptr;
@@ -131,25 +150,32 @@ class IndexTable {
     }
   }
 
+  // Rehashes the live entries into the spare slots, which then become the table; with room
+  // reserved the old slots are the next spare and nothing is allocated, otherwise they go.
   template <class HashOf>
   void Grow(HashOf& hashOf) {
-    std::vector<Slot> old;
-    old.swap(slots_);
     std::size_t live = 0;
-    for (const Slot& s : old) live += s.index > 0;
+    for (const Slot& s : slots_) live += s.index > 0;
     // Twice the room of the live entries: removal markers alone never make the table larger.
-    Reset(live * 2);
-    for (const Slot& s : old) {
+    const std::size_t cap = CapacityFor(live * 2);
+    spare_.assign(cap, Slot{});
+    const std::size_t mask = cap - 1;
+    for (const Slot& s : slots_) {
       if (s.index <= 0) continue;
       const std::uint64_t h = hashOf(s.index);
-      std::size_t i = h & mask_;
-      while (slots_[i].index != kEmpty) i = (i + 1) & mask_;
-      slots_[i] = {s.index, Tag(h)};
-      ++used_;
+      std::size_t i = h & mask;
+      while (spare_[i].index != kEmpty) i = (i + 1) & mask;
+      spare_[i] = {s.index, Tag(h)};
     }
+    slots_.swap(spare_);
+    if (!keepSpare_) std::vector<Slot>().swap(spare_);
+    mask_ = mask;
+    used_ = live;
   }
 
   std::vector<Slot> slots_;
+  std::vector<Slot> spare_;  // the room the next growth goes into
+  bool keepSpare_ = false;   // set by ReserveGrowth
   std::size_t mask_ = 0;
   std::size_t used_ = 0;  // live entries and removal markers
 };

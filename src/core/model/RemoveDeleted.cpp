@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "model/CompactionPlan.h"
+#include "model/FillBehind.h"
 #include "model/ModelOps.h"
 #include "model/WorkerParts.h"
 
@@ -15,6 +16,9 @@ constexpr const char* kCaption = "Gelöschtes Entfernen und Vertizen zählen";
 
 // Below this many corners per worker thread, starting the thread costs more than it saves.
 constexpr std::size_t kCornersPerPart = 16384;
+
+// How often the sorting tells the workers writing behind it how far it has come, in triangles.
+constexpr std::size_t kPublishEvery = 256;
 
 // Every n triangles one more percent; n is the count over the number of steps, rounded to the
 // nearest integer with halves to even, at least 1.
@@ -108,16 +112,20 @@ void RemoveDeleted(AppState& app, Flag keepGroups) {
 
   // Every value that is carried over passes Round4 again, and the corners are sorted into
   // their vertices as they are rounded, before the picture is taken apart: an overflow (or a
-  // lack of memory) leaves it as it was.
+  // lack of memory) leaves it as it was. Once every corner is rounded and the sorting has set
+  // aside all the room it needs, the workers write the new records behind it.
   const std::size_t parts = WorkerParts(live.size() * 3, kCornersPerPart);
+  const std::size_t corners = live.size() * 3;
   std::optional<detail::CornerRounding> rounding;
   std::optional<detail::SharedVertices> shared;
+  std::optional<detail::FillBehind> fill;
   const std::int32_t kept =
       std::min<std::int32_t>(static_cast<std::int32_t>(live.size()), kMaxTriangles);
   try {
-    // The workers round while this thread sorts the corners.
-    rounding.emplace(p, live, liveGroup, parts > 1 ? parts - 1 : 0);
+    rounding.emplace(p, live, liveGroup);
     shared.emplace(rounding->corners());
+    fill.emplace(rounding->corners(), *shared, static_cast<std::size_t>(kept));
+    rounding->Start(parts > 1 ? parts - 1 : 0, [&fill] { fill->Work(); });
     const std::int32_t step = ProgressStep(oldTriangleCount, 90);
     int percent = 5;
     std::size_t i = 0;  // the next live triangle
@@ -132,20 +140,31 @@ void RemoveDeleted(AppState& app, Flag keepGroups) {
         shared->Take(c);
       }
       ++i;
+      if (i % kPublishEvery != 0) continue;
+      if (!fill->isOpen() && rounding->AllRounded()) {
+        shared->ReserveForTheRest(i * 3);
+        fill->Open(p, static_cast<std::size_t>(shared->vertexCount()) + (corners - i * 3));
+      }
+      fill->Publish(i * 3, false);
     }
+    if (!fill->isOpen()) {
+      // Not opened on the way: the arrays take their new sizes before anything is written.
+      p.vertices.resize(static_cast<std::size_t>(shared->vertexCount()) + 1);
+      p.triangles.resize(static_cast<std::size_t>(kept) + 1);
+      fill->Open(p, static_cast<std::size_t>(shared->vertexCount()));
+    }
+    fill->Publish(corners, true);
+    fill->Help();
     rounding->Finish();
-    p.vertices.resize(static_cast<std::size_t>(shared->vertexCount()) + 1);
-    p.triangles.resize(static_cast<std::size_t>(kept) + 1);
   } catch (...) {
+    if (fill) fill->Abort();
     rounding.reset();
     r.HideProgress();
     r.SetBusy(false);
     throw;
   }
-  const detail::RoundedCorners& corners = rounding->corners();
-
-  // The records are written over the old ones; arrays that shrank a lot give their room back.
-  detail::FillRebuilt(p, corners, *shared, parts);
+  fill->Finish(p);
+  // Arrays that shrank a lot give their room back.
   if (p.vertices.capacity() > 2 * p.vertices.size() + 1024) p.vertices.shrink_to_fit();
   if (p.triangles.capacity() > 2 * p.triangles.size() + 1024) p.triangles.shrink_to_fit();
   // A picture beyond the triangle limit (only a foreign file can hold one) keeps the first

@@ -206,5 +206,68 @@ TEST(CompactionLarge, AnUnroundableValueInTheLastTriangleLeavesThePictureAsItWas
   EXPECT_EQ(PictureDifference(p, before), "");
 }
 
+// A grid whose vertices are shared by the triangles around them, with the triangles in four
+// groups in turn, so that every vertex splits into one per group: the new vertex array is
+// longer than the old one. A fan of triangles with their own normals around one apex follows
+// at the end, after the corners before it are rounded: its family outgrows the scan and the
+// key table grows while the records are being written.
+Picture SplitGridWithFan() {
+  Picture p;
+  for (int g = 1; g <= 4; ++g) {
+    Group group;
+    group.name = "Gitter" + std::to_string(g);
+    p.groups.push_back(group);
+  }
+  constexpr int kSide = 110;  // 24200 grid triangles, 72600 corners: several worker threads
+  auto vertex = [&](const VertexData& d) {
+    Vertex v;
+    v.data = d;
+    v.render = ToRenderVertex(d);
+    p.vertices.push_back(v);
+    return static_cast<std::int32_t>(p.vertices.size()) - 1;
+  };
+  auto triangle = [&](std::int32_t a, std::int32_t b, std::int32_t c, std::int32_t group) {
+    Triangle t;
+    t.corners[0] = a;
+    t.corners[1] = b;
+    t.corners[2] = c;
+    t.group = group;
+    t.normal = {0, 1, 0};
+    p.triangles.push_back(t);
+  };
+  for (int j = 0; j <= kSide; ++j)
+    for (int i = 0; i <= kSide; ++i)
+      vertex({i * 0.5, 0, j * 0.5, 0, 1, 0, i * 0.01, j * 0.01});
+  auto at = [](int i, int j) { return static_cast<std::int32_t>(j * (kSide + 1) + i + 1); };
+  for (int j = 0; j < kSide; ++j)
+    for (int i = 0; i < kSide; ++i) {
+      const std::int32_t group = (i + j) % 4 + 1;
+      triangle(at(i, j), at(i + 1, j), at(i + 1, j + 1), group);
+      triangle(at(i, j), at(i + 1, j + 1), at(i, j + 1), group % 4 + 1);
+    }
+  const std::int32_t apex = vertex({-5, 2, -5, 0, 1, 0, 0.5, 0.5});
+  for (int k = 0; k < 400; ++k) {
+    const double n = Round4(k / 400.0);
+    const std::int32_t apexCopy = vertex({-5, 2, -5, n, 1, 0, 0.5, 0.5});
+    const std::int32_t a = vertex({-6 + k * 0.01, 0, -6, 0, 1, 0, 0, 0});
+    const std::int32_t b = vertex({-6 + k * 0.01 + 0.005, 0, -6, 0, 1, 0, 1, 0});
+    triangle(k % 2 ? apex : apexCopy, a, b, 1);
+  }
+  Recount(p);
+  BuildAllGroupMembers(p);
+  return p;
+}
+
+TEST(CompactionLarge, VerticesThatOutgrowTheOldArrayAndAGrowingKeyTableMatchTheLiteralForm) {
+  const Picture grid = SplitGridWithFan();
+  AppState fast, ref;
+  LoadIntoApp(fast, grid);
+  LoadIntoApp(ref, grid);
+  RemoveDeleted(fast, kClear);
+  RefRemoveDeleted(ref, kClear);
+  ASSERT_GT(fast.picture.vertexCount(), grid.vertexCount());
+  EXPECT_EQ(PictureDifference(fast.picture, ref.picture), "");
+}
+
 }  // namespace
 }  // namespace kel::test

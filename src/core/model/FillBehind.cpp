@@ -1,0 +1,169 @@
+#include "model/FillBehind.h"
+
+#include <algorithm>
+
+namespace kel::detail {
+
+namespace {
+
+void CpuRelax() {
+#if defined(__x86_64__) || defined(__i386__)
+  __builtin_ia32_pause();
+#elif defined(__aarch64__)
+  asm volatile("yield");
+#endif
+}
+
+// Claims the next chunk of `next` when it lies below `ready` in full, or at the end in part:
+// [first, end) is then the chunk's range.
+bool Claim(std::atomic<std::size_t>& next, std::size_t size, std::size_t ready, bool last,
+           std::size_t& first, std::size_t& end) {
+  std::size_t chunk = next.load(std::memory_order_relaxed);
+  for (;;) {
+    const std::size_t from = chunk * size;
+    if (from >= ready || (!last && from + size > ready)) return false;
+    if (next.compare_exchange_weak(chunk, chunk + 1, std::memory_order_relaxed)) {
+      first = from;
+      end = std::min(from + size, ready);
+      return true;
+    }
+  }
+}
+
+}  // namespace
+
+FillBehind::FillBehind(const RoundedCorners& corners, const SharedVertices& shared,
+                       std::size_t triangles)
+    : shared_(shared) {
+  lists_.values = &corners.values[0];
+  lists_.groups = corners.groups.data();
+  lists_.normals = &corners.normals[0];
+  lists_.shared = shared.lists();
+  lists_.triangleCount = triangles;
+}
+
+void FillBehind::Publish(std::size_t corners, bool last) {
+  const auto vertices = static_cast<std::uint64_t>(shared_.vertexCount());
+  progress_.store(corners | vertices << 31 | (open_ ? kOpen : 0) | (last ? kLast : 0),
+                  std::memory_order_release);
+  if (waiting_.load(std::memory_order_seq_cst) > 0) progress_.notify_all();
+}
+
+void FillBehind::Open(Picture& p, std::size_t vertexBound) {
+  const std::size_t room = p.vertices.size() - 1;
+  if (vertexBound > room) longer_.reserve(vertexBound + 1);
+  lists_.vertices = p.vertices.data();
+  lists_.triangles = p.triangles.data();
+  lists_.vertexRoom = room;
+  open_ = true;
+  // The workers see the lists with the open mark.
+  progress_.fetch_or(kOpen, std::memory_order_release);
+  progress_.notify_all();
+}
+
+void FillBehind::Abort() {
+  abort_ = true;
+  progress_.fetch_or(kLast);
+  progress_.notify_all();
+}
+
+void FillBehind::Work() {
+  FillAsReady();
+}
+
+void FillBehind::Help() {
+  FillAsReady();
+}
+
+void FillBehind::FillAsReady() {
+  for (;;) {
+    const std::uint64_t progress = progress_.load(std::memory_order_acquire);
+    if (abort_) return;
+    const bool last = (progress & kLast) != 0;
+    if ((progress & kOpen) != 0) {
+      const std::size_t sorted = progress & kCount;
+      const std::size_t made = (progress >> 31) & kCount;
+      std::size_t first = 0, end = 0;
+      if (Claim(nextTriangles_, kTriangleChunk, std::min(lists_.triangleCount, sorted / 3), last,
+                first, end)) {
+        FillTriangles(first, end);
+        continue;
+      }
+      if (Claim(nextVertices_, kVertexChunk, std::min(lists_.vertexRoom, made), last, first,
+                end)) {
+        FillVertices(first + 1, end + 1);
+        continue;
+      }
+    }
+    if (last) return;
+    WaitForProgress(progress);
+  }
+}
+
+// The sorting comes on by a chunk every few microseconds: a worker first looks again for a
+// while before it sleeps, since being woken takes longer than that and would cost the sorting
+// thread a call into the system each time.
+void FillBehind::WaitForProgress(std::uint64_t seen) {
+  const auto until = std::chrono::steady_clock::now() + kLookAgainFor;
+  for (int k = 1;; ++k) {
+    if (progress_.load(std::memory_order_acquire) != seen) return;
+    CpuRelax();
+    if (k % 64 == 0 && std::chrono::steady_clock::now() > until) break;
+  }
+  waiting_.fetch_add(1, std::memory_order_seq_cst);
+  progress_.wait(seen, std::memory_order_acquire);
+  waiting_.fetch_sub(1, std::memory_order_relaxed);
+}
+
+void FillBehind::FillVertices(std::size_t first, std::size_t last) {
+  const Lists l = lists_;
+  for (std::size_t v = first; v < last; ++v) {
+    const auto c = static_cast<std::size_t>(l.shared.source[v]);
+    const VertexData& d = l.values[c];
+    Vertex& vx = l.vertices[v];
+    vx.render = ToRenderVertex(d);
+    vx.data = d;
+    vx.checked = kClear;
+    vx.selected = kClear;
+    vx.inUse = kSet;
+    vx.firstAtPosition = l.shared.first[v];
+    vx.group = l.groups[c / 3];
+  }
+}
+
+// The centre is that of the three corners' vertices, whose values are the corners' own.
+void FillBehind::FillTriangles(std::size_t first, std::size_t last) {
+  const Lists l = lists_;
+  for (std::size_t i = first; i < last; ++i) {
+    Triangle& t = l.triangles[i + 1];
+    const VertexData& a = l.values[i * 3];
+    const VertexData& b = l.values[i * 3 + 1];
+    const VertexData& c = l.values[i * 3 + 2];
+    for (std::size_t k = 0; k < 3; ++k) t.corners[k] = l.shared.vertexOf[i * 3 + k];
+    t.deleted = kClear;
+    t.group = l.groups[i];
+    t.visible = kSet;
+    t.centre = {(a.x + b.x + c.x) / 3, (a.y + b.y + c.y) / 3, (a.z + b.z + c.z) / 3};
+    t.normal = l.normals[i];
+  }
+}
+
+void FillBehind::Finish(Picture& p) {
+  const auto vertices = static_cast<std::size_t>(shared_.vertexCount());
+  const std::size_t room = lists_.vertexRoom;
+  if (vertices > room) {
+    // Into the room set aside at the opening: the records written so far come along.
+    longer_.assign(p.vertices.begin(), p.vertices.end());
+    longer_.resize(vertices + 1);
+    p.vertices.swap(longer_);
+    lists_.vertices = p.vertices.data();
+    FillVertices(room + 1, vertices + 1);
+  } else {
+    p.vertices.resize(vertices + 1);
+  }
+  p.triangles.resize(lists_.triangleCount + 1);
+  p.vertices[0] = Vertex{};
+  p.triangles[0] = Triangle{};
+}
+
+}  // namespace kel::detail

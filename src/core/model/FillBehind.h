@@ -1,0 +1,97 @@
+#pragma once
+
+// The last step of rebuilding a picture from its live triangles: writing the vertex and
+// triangle records over the old ones. It runs behind the sorting of the corners into their
+// vertices, on the workers that rounded them, as far as the sorting has come:
+//
+//   FillBehind fill(corners, shared, kept);     // before the workers start
+//   ... each worker, done rounding:  fill.Work();
+//   ... the sorting thread, every so often:  fill.Publish(corners sorted, false);
+//   ... once every corner is rounded and room is set aside:  fill.Open(p, bound);
+//   fill.Publish(all, true); fill.Help();      // then the workers are joined
+//   fill.Finish(p);
+//
+// Nothing of the picture is written before Open, which comes only when nothing can fail any
+// more: every corner is rounded (an overflow leaves the picture as it was, and the rounding
+// reads nothing the records are written over), and the sorting has all the room it will need.
+
+#include <atomic>
+#include <chrono>
+#include <cstddef>
+#include <cstdint>
+#include <vector>
+
+#include "model/CompactionPlan.h"
+#include "model/Picture.h"
+
+namespace kel::detail {
+
+class alignas(64) FillBehind {
+ public:
+  // triangles: the live triangles kept (up to the triangle limit).
+  FillBehind(const RoundedCorners& corners, const SharedVertices& shared, std::size_t triangles);
+
+  // On a worker: writes what the sorting makes ready once the fill is open, until everything
+  // is written or the fill is aborted.
+  void Work();
+
+  // The sorting thread's calls. corners: how many corners are sorted; last: all of them.
+  void Publish(std::size_t corners, bool last);
+  // Lets the workers write into p, whose triangle array is at least as long as it will be.
+  // At most vertexBound vertices will be made: when p's vertex array is shorter, room for the
+  // longer one is set aside now (throws std::bad_alloc when there is none, before anything is
+  // written).
+  void Open(Picture& p, std::size_t vertexBound);
+  bool isOpen() const { return open_; }
+  // Once every corner is sorted: writes along with the workers until nothing is left to claim.
+  void Help();
+  // Stops the workers where they are.
+  void Abort();
+
+  // After the workers have ended: gives p's arrays their new sizes and writes the records of
+  // the vertices beyond the old vertex array. Allocates nothing.
+  void Finish(Picture& p);
+
+ private:
+  static constexpr std::size_t kTriangleChunk = 512;
+  static constexpr std::size_t kVertexChunk = 1024;
+  static constexpr std::uint64_t kLast = 1ull << 63;
+  static constexpr std::uint64_t kOpen = 1ull << 62;
+  static constexpr std::uint64_t kCount = 0x7FFFFFFFu;  // the bits of each count
+  static constexpr std::chrono::microseconds kLookAgainFor{50};
+
+  // Claims and writes chunks as the sorting makes them ready, until everything is claimed.
+  void FillAsReady();
+  void WaitForProgress(std::uint64_t seen);
+  void FillVertices(std::size_t first, std::size_t last);   // vertex numbers [first, last)
+  void FillTriangles(std::size_t first, std::size_t last);  // live triangles [first, last)
+
+  // What the workers read and write, taken once: the objects these come from are written by
+  // the sorting thread all the time, and reading them on every record would take their cache
+  // lines away from it.
+  struct Lists {
+    Vertex* vertices = nullptr;
+    Triangle* triangles = nullptr;
+    const VertexData* values = nullptr;
+    const std::int32_t* groups = nullptr;
+    const Vec3d* normals = nullptr;
+    SharedVertices::Lists shared{};
+    std::size_t triangleCount = 0;  // the live triangles kept
+    std::size_t vertexRoom = 0;     // the vertex numbers p's vertex array holds already
+  };
+
+  const SharedVertices& shared_;
+  Lists lists_;
+  bool open_ = false;  // the sorting thread's own record of it
+  std::vector<Vertex> longer_;  // the room for a vertex array longer than p's
+  // The sorting's progress: sorted corners | vertices made << 31 | kOpen | kLast.
+  alignas(64) std::atomic<std::uint64_t> progress_{0};
+  std::atomic<bool> abort_{false};
+  alignas(64) std::atomic<int> waiting_{0};  // workers asleep
+  // The next chunks to claim.
+  alignas(64) std::atomic<std::size_t> nextTriangles_{0};
+  alignas(64) std::atomic<std::size_t> nextVertices_{0};
+  alignas(64) char end_ = 0;  // keeps what lies after this object off the last line
+};
+
+}  // namespace kel::detail
