@@ -5,6 +5,7 @@
 #include <cstring>
 
 #include "model/IndexTable.h"
+#include "model/WorkerParts.h"
 
 namespace kel {
 
@@ -31,16 +32,14 @@ bool Equal(const std::array<double, N>& a, const std::array<double, N>& b) {
   return true;
 }
 
-// The list with an open-addressing index over it: each slot holds an entry's number, 0 when
-// free.
+// The list with an index over it: the index keeps each entry's number with bits of its hash,
+// so that a probe compares values only where the bits agree.
 template <std::size_t N>
 class NumberedList {
  public:
+  // The index starts with room for `expected` entries and grows as the list does.
   NumberedList(std::vector<std::array<double, N>>& values, std::size_t expected) : values_(values) {
-    std::size_t size = 16;
-    while (size < 2 * expected) size *= 2;
-    slots_.assign(size, 0);
-    mask_ = size - 1;
+    index_.Reset(expected);
   }
 
   // The number of the entry equal to v, appending v when there is none.
@@ -52,47 +51,81 @@ class NumberedList {
   }
 
  private:
+  const std::array<double, N>& Entry(std::int32_t number) const {
+    return values_[static_cast<std::size_t>(number) - 1];
+  }
+
   std::int32_t Search(const std::array<double, N>& v) {
+    const auto next = static_cast<std::int32_t>(values_.size()) + 1;
     for (double d : v) {
       // A NaN matches no entry, so each one is a new entry, and none is ever found.
-      if (std::isnan(d)) return Append(v);
-    }
-    for (std::size_t i = Hash(v) & mask_;; i = (i + 1) & mask_) {
-      const std::int32_t number = slots_[i];
-      if (number == 0) {
-        const std::int32_t added = Append(v);
-        slots_[i] = added;
-        if (++indexed_ * 2 > slots_.size()) Grow();
-        return added;
+      if (std::isnan(d)) {
+        values_.push_back(v);
+        return next;
       }
-      if (Equal(values_[static_cast<std::size_t>(number) - 1], v)) return number;
     }
-  }
-
-  std::int32_t Append(const std::array<double, N>& v) {
+    const std::int32_t found = index_.FindOrInsert(
+        Hash(v), next, [&](std::int32_t number) { return Equal(Entry(number), v); },
+        [&](std::int32_t number) { return Hash(Entry(number)); });
+    if (found != 0) return found;
     values_.push_back(v);
-    return static_cast<std::int32_t>(values_.size());
-  }
-
-  void Grow() {
-    std::vector<std::int32_t> old;
-    old.swap(slots_);
-    slots_.assign(old.size() * 2, 0);
-    mask_ = slots_.size() - 1;
-    for (std::int32_t number : old) {
-      if (number == 0) continue;
-      std::size_t i = Hash(values_[static_cast<std::size_t>(number) - 1]) & mask_;
-      while (slots_[i] != 0) i = (i + 1) & mask_;
-      slots_[i] = number;
-    }
+    return next;
   }
 
   std::vector<std::array<double, N>>& values_;
-  std::vector<std::int32_t> slots_;
-  std::size_t mask_ = 0;
-  std::size_t indexed_ = 0;
+  detail::IndexTable index_;
   std::int32_t last_ = 0;
 };
+
+// Vertices mostly share their values with others: each index starts small enough to stay in
+// the cache and grows when a picture has more distinct values.
+std::size_t Expected(std::size_t vertices) {
+  return vertices / 8;
+}
+
+// From this many vertices on, the three lists are numbered side by side, each on a thread of
+// its own.
+constexpr std::size_t kVerticesForThreads = 32768;
+
+// An earlier vertex with exactly v's position has the one entry that equals it (entries are
+// unequal to each other): the vertex's firstAtPosition is such a vertex unless it is stale,
+// which the comparison tells.
+void NumberPositions(const Picture& p, std::vector<std::array<double, 3>>& values,
+                     std::int32_t* number) {
+  const std::size_t n = static_cast<std::size_t>(p.vertexCount());
+  NumberedList<3> positions(values, Expected(n));
+  for (std::size_t v = 1; v <= n; ++v) {
+    const VertexData& d = p.vertices[v].data;
+    const std::int32_t first = p.vertices[v].firstAtPosition;
+    const VertexData* f = first >= 1 && static_cast<std::size_t>(first) < v
+                              ? &p.vertices[static_cast<std::size_t>(first)].data
+                              : nullptr;
+    if (f != nullptr && f->x == d.x && f->y == d.y && f->z == d.z)
+      number[v] = number[first];
+    else
+      number[v] = positions.Find({d.x, d.y, d.z});
+  }
+}
+
+void NumberTexels(const Picture& p, std::vector<std::array<double, 2>>& values,
+                  std::int32_t* number) {
+  const std::size_t n = static_cast<std::size_t>(p.vertexCount());
+  NumberedList<2> texels(values, Expected(n));
+  for (std::size_t v = 1; v <= n; ++v) {
+    const VertexData& d = p.vertices[v].data;
+    number[v] = texels.Find({d.tu, d.tv});
+  }
+}
+
+void NumberNormals(const Picture& p, std::vector<std::array<double, 3>>& values,
+                   std::int32_t* number) {
+  const std::size_t n = static_cast<std::size_t>(p.vertexCount());
+  NumberedList<3> normals(values, Expected(n));
+  for (std::size_t v = 1; v <= n; ++v) {
+    const VertexData& d = p.vertices[v].data;
+    number[v] = normals.Find({d.nx, d.ny, d.nz});
+  }
+}
 
 }  // namespace
 
@@ -102,24 +135,31 @@ ObjLists BuildObjLists(const Picture& p) {
   lists.position.assign(n + 1, 0);
   lists.texel.assign(n + 1, 0);
   lists.normal.assign(n + 1, 0);
-  NumberedList<3> positions(lists.positions, n);
-  NumberedList<2> texels(lists.texels, n);
-  NumberedList<3> normals(lists.normals, n);
-  for (std::size_t v = 1; v <= n; ++v) {
-    const VertexData& d = p.vertices[v].data;
-    // An earlier vertex with exactly this position has the one entry that equals it (entries
-    // are unequal to each other): the vertex's firstAtPosition is such a vertex unless it is
-    // stale, which the comparison tells.
-    const std::int32_t first = p.vertices[v].firstAtPosition;
-    const VertexData* f = first >= 1 && static_cast<std::size_t>(first) < v
-                              ? &p.vertices[static_cast<std::size_t>(first)].data
-                              : nullptr;
-    if (f != nullptr && f->x == d.x && f->y == d.y && f->z == d.z)
-      lists.position[v] = lists.position[static_cast<std::size_t>(first)];
-    else
-      lists.position[v] = positions.Find({d.x, d.y, d.z});
-    lists.texel[v] = texels.Find({d.tu, d.tv});
-    lists.normal[v] = normals.Find({d.nx, d.ny, d.nz});
+  // Each list is built in a vector of the thread's own and its numbers are written through a
+  // pointer taken before: the headers of the vectors lie side by side in `lists`, and a thread
+  // appending there would take their cache line away from the others on every entry.
+  std::int32_t* position = lists.position.data();
+  std::int32_t* texel = lists.texel.data();
+  std::int32_t* normal = lists.normal.data();
+  auto number = [&](std::size_t list) {
+    if (list == 0) {
+      std::vector<std::array<double, 3>> values;
+      NumberNormals(p, values, normal);  // the longest to search: on the calling thread
+      lists.normals = std::move(values);
+    } else if (list == 1) {
+      std::vector<std::array<double, 3>> values;
+      NumberPositions(p, values, position);
+      lists.positions = std::move(values);
+    } else {
+      std::vector<std::array<double, 2>> values;
+      NumberTexels(p, values, texel);
+      lists.texels = std::move(values);
+    }
+  };
+  if (n >= kVerticesForThreads) {
+    RunParts(3, number);
+  } else {
+    for (std::size_t list = 0; list < 3; ++list) number(list);
   }
   return lists;
 }

@@ -79,17 +79,23 @@ TEST(ObjLists, MatchTheLiteralSearchOnRandomPictures) {
 }
 
 // The lists follow the values alone: a firstAtPosition that is current, stale or pointing
-// anywhere (later vertices, vertices elsewhere, no vertex at all) changes nothing.
+// anywhere (later vertices, vertices elsewhere, no vertex at all) changes nothing. The largest
+// picture is numbered on several threads.
 TEST(ObjLists, DoNotDependOnFirstAtPosition) {
   std::mt19937 rng(5);
   const double nan = std::numeric_limits<double>::quiet_NaN();
   const double values[] = {0.0, -0.0, 1.0, -1.0, 0.5, nan};
-  std::uniform_int_distribution<int> pick(0, 5);
-  for (int round = 0; round < 20; ++round) {
+  for (int n : {40, 70, 250, 640, 40000}) {
+    // NaNs, each an entry of its own, are rare in the large picture: the literal search
+    // would take long over many of them.
+    const int nanOnceIn = n > 1000 ? 500 : 6;
+    std::uniform_int_distribution<int> pick(0, nanOnceIn - 1);
     Picture p;
-    const int n = 40 + round * 30;
     for (int i = 0; i < n; ++i) {
-      auto v = [&] { return values[pick(rng)]; };
+      auto v = [&] {
+        const int k = pick(rng);
+        return values[k == nanOnceIn - 1 ? 5 : k % 5];
+      };
       test::AddVertex(p, {v(), v(), v(), v(), v(), v(), v(), v()}, 0);
     }
     std::uniform_int_distribution<std::int32_t> anyIndex(-2, n + 2);
@@ -98,7 +104,7 @@ TEST(ObjLists, DoNotDependOnFirstAtPosition) {
       // Half point at a lower vertex, as a stale recount leaves them; the rest anywhere.
       p.vertices[v].firstAtPosition = v % 2 ? lower : anyIndex(rng);
     }
-    SCOPED_TRACE(round);
+    SCOPED_TRACE(n);
     ExpectSameLists(BuildObjLists(p), test::BuildObjListsLiteral(p));
   }
   // Current ones, after a recount of a picture with triangles.
