@@ -135,7 +135,7 @@ SharedVertices::SharedVertices(const RoundedCorners& corners) : corners_(corners
 }
 
 bool SharedVertices::SameKey(std::int32_t v, std::size_t c) const {
-  const std::size_t s = static_cast<std::size_t>(source_[v]);
+  const std::size_t s = static_cast<std::size_t>(members_[v].source);
   return corners_.groups[s / 3] == corners_.groups[c / 3] &&
          corners_.values[s] == corners_.values[c];
 }
@@ -157,7 +157,7 @@ std::int32_t SharedVertices::Make(std::size_t c, std::int32_t first) {
   const std::uint64_t key = corners_.hashes[c].key;
   source_.push_back(static_cast<std::int32_t>(c));
   first_.push_back(first == 0 ? v : first);
-  members_.push_back({key, 0, v, 1});
+  members_.push_back({key, 0, v, 1, static_cast<std::int32_t>(c)});
   if (first == 0) return v;
   Member& f = members_[first];
   members_[f.last].next = v;
@@ -188,10 +188,10 @@ void SharedVertices::Take(std::size_t c) {
   const std::int32_t first = positions_.FindOrInsert(
       corners_.hashes[c].position, next,
       [&](std::int32_t v) {
-        const VertexData& o = corners_.values[source_[v]];
+        const VertexData& o = corners_.values[members_[v].source];
         return o.x == d.x && o.y == d.y && o.z == d.z;
       },
-      [this](std::int32_t v) { return corners_.hashes[source_[v]].position; });
+      [this](std::int32_t v) { return corners_.hashes[members_[v].source].position; });
   if (first == 0) {
     if (next == 1) lo_ = hi_ = Vec3d{d.x, d.y, d.z};
     WidenBox(lo_, hi_, d);

@@ -131,12 +131,14 @@ class SharedVertices {
   static constexpr std::int32_t kScanLimit = 8;
 
   // The vertices at one position form a chain from the first one, in ascending order; the
-  // first keeps the chain's last member and length.
+  // first keeps the chain's last member and length. The corner that made the vertex is kept
+  // here as well (in room the record has anyway), beside the key it is compared for.
   struct Member {
     std::uint64_t key = 0;
     std::int32_t next = 0;
     std::int32_t last = 0;
     std::int32_t size = 0;
+    std::int32_t source = 0;
   };
 
   bool SameKey(std::int32_t v, std::size_t c) const;
