@@ -23,15 +23,15 @@ CornerHashes HashCorner(const VertexData& d, std::int32_t group) {
 
 }  // namespace
 
-CornerRounding::CornerRounding(const Picture& p, std::span<const std::int32_t> live,
-                               std::span<const std::int32_t> groups)
+CornerRounding::CornerRounding(const Picture& p, std::span<const std::int32_t> newGroup)
     : p_(p),
-      live_(live),
-      corners_{UnclearedArray<VertexData>(live.size() * 3),
-               UnclearedArray<CornerHashes>(live.size() * 3),
-               std::vector<std::int32_t>(groups.begin(), groups.end()),
-               UnclearedArray<Vec3d>(live.size())},
-      runs_((live.size() * 3 + kRun - 1) / kRun),
+      newGroup_(newGroup),
+      corners_{UnclearedArray<VertexData>(static_cast<std::size_t>(p.triangleCount()) * 3),
+               UnclearedArray<CornerHashes>(static_cast<std::size_t>(p.triangleCount()) * 3),
+               UnclearedArray<std::int32_t>(static_cast<std::size_t>(p.triangleCount())),
+               UnclearedArray<Vec3d>(static_cast<std::size_t>(p.triangleCount()))},
+      slots_(static_cast<std::size_t>(p.triangleCount())),
+      runs_((slots_ + kRun - 1) / kRun),
       state_(std::make_unique<std::atomic<int>[]>(runs_)),
       failures_(runs_) {
   for (std::size_t r = 0; r < runs_; ++r) state_[r].store(0, std::memory_order_relaxed);
@@ -56,19 +56,27 @@ void CornerRounding::Stop() {
   workers_.clear();
 }
 
-// Rounds the corners of run `run`; the corners of a triangle mostly share their normal and
-// often a coordinate, which the eight components remember.
+// Rounds the corners of the live triangles of run `run`; the corners of a triangle mostly
+// share their normal and often a coordinate, which the eight components remember.
 void CornerRounding::RoundRun(std::size_t run, RepeatedRound4* round) {
-  const std::size_t end = std::min(corners_.values.size(), (run + 1) * kRun);
-  for (std::size_t c = run * kRun; c < end; ++c) {
-    const std::size_t i = c / 3;
-    const Triangle& tri = p_.triangles[live_[i]];
-    if (c % 3 == 0) corners_.normals[i] = tri.normal;
-    const VertexData& d = p_.vertices[tri.corners[c % 3]].data;
-    VertexData& rounded = corners_.values[c];
-    rounded = {round[0](d.x),  round[1](d.y),  round[2](d.z),  round[3](d.nx),
-               round[4](d.ny), round[5](d.nz), round[6](d.tu), round[7](d.tv)};
-    corners_.hashes[c] = HashCorner(rounded, corners_.groups[i]);
+  const std::size_t end = std::min(slots_, (run + 1) * kRun);
+  const auto groups = static_cast<std::int32_t>(newGroup_.size()) - 1;
+  for (std::size_t s = run * kRun; s < end; ++s) {
+    const Triangle& tri = p_.triangles[s + 1];
+    if (IsSet(tri.deleted)) {
+      corners_.groups[s] = RoundedCorners::kGone;
+      continue;
+    }
+    const std::int32_t group = tri.group >= 0 && tri.group <= groups ? newGroup_[tri.group] : 0;
+    corners_.groups[s] = group;
+    corners_.normals[s] = tri.normal;
+    for (std::size_t k = 0; k < 3; ++k) {
+      const VertexData& d = p_.vertices[tri.corners[k]].data;
+      VertexData& rounded = corners_.values[s * 3 + k];
+      rounded = {round[0](d.x),  round[1](d.y),  round[2](d.z),  round[3](d.nx),
+                 round[4](d.ny), round[5](d.nz), round[6](d.tu), round[7](d.tv)};
+      corners_.hashes[s * 3 + k] = HashCorner(rounded, group);
+    }
   }
 }
 
@@ -97,9 +105,9 @@ bool CornerRounding::AllRounded() const {
   return roundedRuns_.load(std::memory_order_acquire) == runs_;
 }
 
-void CornerRounding::WaitFor(std::size_t c) {
-  if (c < readyBefore_) return;
-  const std::size_t run = c / kRun;
+void CornerRounding::WaitFor(std::size_t slot) {
+  if (slot < readyBefore_) return;
+  const std::size_t run = slot / kRun;
   if (workers_.empty()) {
     RepeatedRound4 round[8];
     RoundRun(run, round);
@@ -114,17 +122,17 @@ void CornerRounding::WaitFor(std::size_t c) {
       std::rethrow_exception(failures_[run]);
     }
   }
-  readyBefore_ = std::min(corners_.values.size(), (run + 1) * kRun);
+  readyBefore_ = std::min(slots_, (run + 1) * kRun);
 }
 
 void CornerRounding::Finish() {
-  for (std::size_t c = readyBefore_; c < corners_.values.size(); c = readyBefore_) WaitFor(c);
+  for (std::size_t s = readyBefore_; s < slots_; s = readyBefore_) WaitFor(s);
   Stop();
 }
 
 SharedVertices::SharedVertices(const RoundedCorners& corners) : corners_(corners) {
   const std::size_t n = corners.values.size();
-  vertexOf_.resize(n);
+  vertexOf_ = UnclearedArray<std::int32_t>(n);
   source_.reserve(n + 1);
   first_.reserve(n + 1);
   members_.reserve(n + 1);
@@ -172,12 +180,10 @@ std::int32_t SharedVertices::Make(std::size_t c, std::int32_t first) {
   return v;
 }
 
-// Every remaining corner makes at most one vertex, and there are no more positions than
-// vertices; the key table holds vertices only. The lists were given their full room at the
-// start.
-void SharedVertices::ReserveForTheRest(std::size_t taken) {
-  const std::size_t vertices =
-      static_cast<std::size_t>(vertexCount()) + (corners_.values.size() - taken);
+// Every corner makes at most one vertex, and there are no more positions than vertices; the
+// key table holds vertices only. The lists were given their full room at the start.
+void SharedVertices::ReserveFor(std::size_t corners) {
+  const std::size_t vertices = static_cast<std::size_t>(vertexCount()) + corners;
   positions_.ReserveGrowth(vertices);
   keys_.ReserveGrowth(vertices);
 }

@@ -1,7 +1,8 @@
 #pragma once
 
 // The steps of rebuilding a picture from its live triangles, as the compaction does. The
-// corners of the live triangles are numbered 0.. in order, three per triangle.
+// triangles keep their old places in the lists of this step: old triangle t is slot t - 1,
+// its corners are 3 (t - 1) .. 3 (t - 1) + 2, and the slots of deleted triangles stay empty.
 //
 //   1. CornerRounding: every corner's values pass Round4 and are hashed, on a few worker
 //      threads, before anything changes (an overflow leaves the picture as it was);
@@ -40,20 +41,22 @@ struct CornerHashes {
 };
 
 struct RoundedCorners {
+  // The group of a deleted triangle's slot.
+  static constexpr std::int32_t kGone = -1;
+
   UnclearedArray<VertexData> values;    // per corner, after Round4
   UnclearedArray<CornerHashes> hashes;  // per corner
-  std::vector<std::int32_t> groups;     // per triangle: the group it goes into
-  UnclearedArray<Vec3d> normals;        // per triangle: its face normal as it was
+  UnclearedArray<std::int32_t> groups;  // per slot: the group the triangle goes into, or kGone
+  UnclearedArray<Vec3d> normals;        // per slot: the face normal as it was
 };
 
-// The rounding of the corners, on worker threads that take the corners in runs, in order,
-// while the caller takes the rounded corners one after the other (WaitFor) as they come.
-// The workers only read the picture.
+// The rounding of the corners of the live triangles, on worker threads that take the slots in
+// runs, in order, while the caller takes the rounded slots one after the other (WaitFor) as
+// they come. The workers only read the picture.
 class CornerRounding {
  public:
-  // live: the live triangles of p in order; groups: the group each of them goes into.
-  CornerRounding(const Picture& p, std::span<const std::int32_t> live,
-                 std::span<const std::int32_t> groups);
+  // newGroup: the group each old group number goes into (a number beyond it goes into 0).
+  CornerRounding(const Picture& p, std::span<const std::int32_t> newGroup);
   ~CornerRounding();  // stops the workers and waits for them
   CornerRounding(const CornerRounding&) = delete;
   CornerRounding& operator=(const CornerRounding&) = delete;
@@ -63,9 +66,9 @@ class CornerRounding {
   // waited for.
   void Start(std::size_t workers, std::function<void()> then = {});
 
-  // Waits until corner c is rounded; throws RoundingOverflow when a value of c or of a corner
-  // before it cannot be rounded.
-  void WaitFor(std::size_t c);
+  // Waits until the slot is rounded (a deleted triangle's slot has its group); throws
+  // RoundingOverflow when a value of its corners or of a corner before them cannot be rounded.
+  void WaitFor(std::size_t slot);
   // Waits for every corner; throws as WaitFor. Returns when the workers are done with `then`.
   void Finish();
   // Whether the workers have rounded every corner; then they read nothing of the picture any
@@ -75,17 +78,18 @@ class CornerRounding {
   const RoundedCorners& corners() const { return corners_; }
 
  private:
-  static constexpr std::size_t kRun = 1024;  // corners per run
+  static constexpr std::size_t kRun = 342;  // slots per run, about a thousand corners
 
   void Work();
   void RoundRun(std::size_t run, RepeatedRound4* round);
   void Stop();
 
   const Picture& p_;
-  std::span<const std::int32_t> live_;
+  std::span<const std::int32_t> newGroup_;
   RoundedCorners corners_;
+  std::size_t slots_ = 0;
   std::size_t runs_ = 0;
-  std::size_t readyBefore_ = 0;                // the corners below this one were seen rounded
+  std::size_t readyBefore_ = 0;                // the slots below this one were seen rounded
   std::unique_ptr<std::atomic<int>[]> state_;  // per run: 0 open, 1 rounded, 2 failed
   std::vector<std::exception_ptr> failures_;   // per run, set before the run is marked failed
   std::atomic<std::size_t> nextRun_{0};
@@ -101,9 +105,9 @@ class SharedVertices {
 
   // Takes corner c; the corners must come in their order.
   void Take(std::size_t c);
-  // Sets room aside so that taking the remaining corners allocates nothing (and so cannot
-  // fail); throws std::bad_alloc when there is none.
-  void ReserveForTheRest(std::size_t taken);
+  // Sets room aside so that taking at most `corners` more corners allocates nothing (and so
+  // cannot fail); throws std::bad_alloc when there is none.
+  void ReserveFor(std::size_t corners);
 
   std::int32_t vertexCount() const { return static_cast<std::int32_t>(source_.size()) - 1; }
   std::int32_t positionCount() const { return positionCount_; }
@@ -111,7 +115,7 @@ class SharedVertices {
   const Vec3d& low() const { return lo_; }
   const Vec3d& high() const { return hi_; }
 
-  std::int32_t vertexOf(std::size_t corner) const { return vertexOf_[corner]; }
+  std::int32_t vertexOf(std::size_t corner) const { return vertexOf_[corner]; }  // once taken
   std::int32_t sourceOf(std::int32_t v) const { return source_[v]; }  // the corner that made v
   std::int32_t firstAtPosition(std::int32_t v) const { return first_[v]; }
 
@@ -122,7 +126,7 @@ class SharedVertices {
     const std::int32_t* source;    // per vertex
     const std::int32_t* first;     // per vertex
   };
-  Lists lists() const { return {vertexOf_.data(), source_.data(), first_.data()}; }
+  Lists lists() const { return {&vertexOf_[0], source_.data(), first_.data()}; }
 
  private:
   // Up to this many vertices at one position are compared one by one (they were made shortly
@@ -146,7 +150,7 @@ class SharedVertices {
   std::int32_t Make(std::size_t c, std::int32_t first);
 
   const RoundedCorners& corners_;
-  std::vector<std::int32_t> vertexOf_;
+  UnclearedArray<std::int32_t> vertexOf_;
   std::vector<std::int32_t> source_{0};
   std::vector<std::int32_t> first_{0};
   std::vector<Member> members_{Member{}};

@@ -32,19 +32,22 @@ bool Claim(std::atomic<std::size_t>& next, std::size_t size, std::size_t ready, 
 
 }  // namespace
 
-FillBehind::FillBehind(const RoundedCorners& corners, const SharedVertices& shared,
-                       std::size_t triangles)
-    : shared_(shared) {
+FillBehind::FillBehind(const RoundedCorners& corners, const SharedVertices& shared)
+    : shared_(shared), slots_(corners.groups.size()) {
   lists_.values = &corners.values[0];
-  lists_.groups = corners.groups.data();
+  lists_.groups = &corners.groups[0];
   lists_.normals = &corners.normals[0];
   lists_.shared = shared.lists();
-  lists_.triangleCount = triangles;
+  lists_.slots = &slots_[0];
 }
 
-void FillBehind::Publish(std::size_t corners, bool last) {
+std::size_t FillBehind::Kept(std::size_t sorted) const {
+  return std::min(sorted, static_cast<std::size_t>(kMaxTriangles));
+}
+
+void FillBehind::Publish(bool last) {
   const auto vertices = static_cast<std::uint64_t>(shared_.vertexCount());
-  progress_.store(corners | vertices << 31 | (open_ ? kOpen : 0) | (last ? kLast : 0),
+  progress_.store(sorted_ | vertices << 31 | (open_ ? kOpen : 0) | (last ? kLast : 0),
                   std::memory_order_release);
   if (waiting_.load(std::memory_order_seq_cst) > 0) progress_.notify_all();
 }
@@ -84,8 +87,7 @@ void FillBehind::FillAsReady() {
       const std::size_t sorted = progress & kCount;
       const std::size_t made = (progress >> 31) & kCount;
       std::size_t first = 0, end = 0;
-      if (Claim(nextTriangles_, kTriangleChunk, std::min(lists_.triangleCount, sorted / 3), last,
-                first, end)) {
+      if (Claim(nextTriangles_, kTriangleChunk, Kept(sorted), last, first, end)) {
         FillTriangles(first, end);
         continue;
       }
@@ -136,15 +138,16 @@ void FillBehind::FillTriangles(std::size_t first, std::size_t last) {
   const Lists l = lists_;
   for (std::size_t i = first; i < last; ++i) {
     Triangle& t = l.triangles[i + 1];
-    const VertexData& a = l.values[i * 3];
-    const VertexData& b = l.values[i * 3 + 1];
-    const VertexData& c = l.values[i * 3 + 2];
-    for (std::size_t k = 0; k < 3; ++k) t.corners[k] = l.shared.vertexOf[i * 3 + k];
+    const auto s = static_cast<std::size_t>(l.slots[i]);
+    const VertexData& a = l.values[s * 3];
+    const VertexData& b = l.values[s * 3 + 1];
+    const VertexData& c = l.values[s * 3 + 2];
+    for (std::size_t k = 0; k < 3; ++k) t.corners[k] = l.shared.vertexOf[s * 3 + k];
     t.deleted = kClear;
-    t.group = l.groups[i];
+    t.group = l.groups[s];
     t.visible = kSet;
     t.centre = {(a.x + b.x + c.x) / 3, (a.y + b.y + c.y) / 3, (a.z + b.z + c.z) / 3};
-    t.normal = l.normals[i];
+    t.normal = l.normals[s];
   }
 }
 
@@ -161,7 +164,7 @@ void FillBehind::Finish(Picture& p) {
   } else {
     p.vertices.resize(vertices + 1);
   }
-  p.triangles.resize(lists_.triangleCount + 1);
+  p.triangles.resize(Kept(sorted_) + 1);
   p.vertices[0] = Vertex{};
   p.triangles[0] = Triangle{};
 }

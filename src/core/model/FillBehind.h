@@ -4,11 +4,12 @@
 // triangle records over the old ones. It runs behind the sorting of the corners into their
 // vertices, on the workers that rounded them, as far as the sorting has come:
 //
-//   FillBehind fill(corners, shared, kept);     // before the workers start
+//   FillBehind fill(corners, shared);           // before the workers start
 //   ... each worker, done rounding:  fill.Work();
-//   ... the sorting thread, every so often:  fill.Publish(corners sorted, false);
+//   ... the sorting thread, for each live triangle sorted:  fill.Sorted(slot);
+//   ... every so often:  fill.Publish(false);
 //   ... once every corner is rounded and room is set aside:  fill.Open(p, bound);
-//   fill.Publish(all, true); fill.Help();      // then the workers are joined
+//   fill.Publish(true); fill.Help();            // then the workers are joined
 //   fill.Finish(p);
 //
 // Nothing of the picture is written before Open, which comes only when nothing can fail any
@@ -23,20 +24,23 @@
 
 #include "model/CompactionPlan.h"
 #include "model/Picture.h"
+#include "model/UnclearedArray.h"
 
 namespace kel::detail {
 
 class alignas(64) FillBehind {
  public:
-  // triangles: the live triangles kept (up to the triangle limit).
-  FillBehind(const RoundedCorners& corners, const SharedVertices& shared, std::size_t triangles);
+  FillBehind(const RoundedCorners& corners, const SharedVertices& shared);
 
   // On a worker: writes what the sorting makes ready once the fill is open, until everything
   // is written or the fill is aborted.
   void Work();
 
-  // The sorting thread's calls. corners: how many corners are sorted; last: all of them.
-  void Publish(std::size_t corners, bool last);
+  // The sorting thread's calls. The next live triangle, in the given slot, is sorted.
+  void Sorted(std::size_t slot) { lists_.slots[sorted_++] = static_cast<std::int32_t>(slot); }
+  std::size_t sorted() const { return sorted_; }
+  // Lets the workers see what is sorted; last: every live triangle.
+  void Publish(bool last);
   // Lets the workers write into p, whose triangle array is at least as long as it will be.
   // At most vertexBound vertices will be made: when p's vertex array is shorter, room for the
   // longer one is set aside now (throws std::bad_alloc when there is none, before anything is
@@ -48,8 +52,9 @@ class alignas(64) FillBehind {
   // Stops the workers where they are.
   void Abort();
 
-  // After the workers have ended: gives p's arrays their new sizes and writes the records of
-  // the vertices beyond the old vertex array. Allocates nothing.
+  // After the workers have ended: gives p's arrays their new sizes (the live triangles up to
+  // the triangle limit) and writes the records of the vertices beyond the old vertex array.
+  // Allocates nothing.
   void Finish(Picture& p);
 
  private:
@@ -65,6 +70,7 @@ class alignas(64) FillBehind {
   void WaitForProgress(std::uint64_t seen);
   void FillVertices(std::size_t first, std::size_t last);   // vertex numbers [first, last)
   void FillTriangles(std::size_t first, std::size_t last);  // live triangles [first, last)
+  std::size_t Kept(std::size_t sorted) const;  // of the sorted triangles, those within the limit
 
   // What the workers read and write, taken once: the objects these come from are written by
   // the sorting thread all the time, and reading them on every record would take their cache
@@ -76,15 +82,17 @@ class alignas(64) FillBehind {
     const std::int32_t* groups = nullptr;
     const Vec3d* normals = nullptr;
     SharedVertices::Lists shared{};
-    std::size_t triangleCount = 0;  // the live triangles kept
+    std::int32_t* slots = nullptr;  // per live triangle: its slot
     std::size_t vertexRoom = 0;     // the vertex numbers p's vertex array holds already
   };
 
   const SharedVertices& shared_;
+  UnclearedArray<std::int32_t> slots_;
   Lists lists_;
-  bool open_ = false;  // the sorting thread's own record of it
+  std::size_t sorted_ = 0;  // the sorting thread's own count of live triangles sorted
+  bool open_ = false;       // and its own record of the opening
   std::vector<Vertex> longer_;  // the room for a vertex array longer than p's
-  // The sorting's progress: sorted corners | vertices made << 31 | kOpen | kLast.
+  // The sorting's progress: live triangles sorted | vertices made << 31 | kOpen | kLast.
   alignas(64) std::atomic<std::uint64_t> progress_{0};
   std::atomic<bool> abort_{false};
   alignas(64) std::atomic<int> waiting_{0};  // workers asleep

@@ -96,64 +96,52 @@ void RemoveDeleted(AppState& app, Flag keepGroups) {
   // replaced; the rebuilt picture is recounted at the end, so it is left out.
   r.SetProgress(5);
 
-  // The live triangles and the groups they go into.
+  // The groups the live triangles go into.
   const std::int32_t oldTriangleCount = p.triangleCount();
   const std::vector<std::int32_t> newGroup = NewGroupNumbers(p, keepGroups);
-  const std::int32_t oldGroupCount = p.groupCount();
-  std::vector<std::int32_t> live, liveGroup;
-  live.reserve(static_cast<std::size_t>(oldTriangleCount));
-  liveGroup.reserve(static_cast<std::size_t>(oldTriangleCount));
-  for (std::int32_t t = 1; t <= oldTriangleCount; ++t) {
-    const Triangle& tri = p.triangles[t];
-    if (IsSet(tri.deleted)) continue;
-    live.push_back(t);
-    liveGroup.push_back(tri.group >= 0 && tri.group <= oldGroupCount ? newGroup[tri.group] : 0);
-  }
 
   // Every value that is carried over passes Round4 again, and the corners are sorted into
   // their vertices as they are rounded, before the picture is taken apart: an overflow (or a
   // lack of memory) leaves it as it was. Once every corner is rounded and the sorting has set
   // aside all the room it needs, the workers write the new records behind it.
-  const std::size_t parts = WorkerParts(live.size() * 3, kCornersPerPart);
-  const std::size_t corners = live.size() * 3;
+  const auto slots = static_cast<std::size_t>(oldTriangleCount);
+  const std::size_t parts = WorkerParts(slots * 3, kCornersPerPart);
   std::optional<detail::CornerRounding> rounding;
   std::optional<detail::SharedVertices> shared;
   std::optional<detail::FillBehind> fill;
-  const std::int32_t kept =
-      std::min<std::int32_t>(static_cast<std::int32_t>(live.size()), kMaxTriangles);
   try {
-    rounding.emplace(p, live, liveGroup);
-    shared.emplace(rounding->corners());
-    fill.emplace(rounding->corners(), *shared, static_cast<std::size_t>(kept));
+    rounding.emplace(p, newGroup);
+    const detail::RoundedCorners& corners = rounding->corners();
+    shared.emplace(corners);
+    fill.emplace(corners, *shared);
     rounding->Start(parts > 1 ? parts - 1 : 0, [&fill] { fill->Work(); });
     const std::int32_t step = ProgressStep(oldTriangleCount, 90);
     int percent = 5;
-    std::size_t i = 0;  // the next live triangle
-    for (std::int32_t t = 1; t <= oldTriangleCount; ++t) {
-      if (t % step == 0 && percent < 95) {
+    for (std::size_t s = 0; s < slots; ++s) {
+      if ((s + 1) % static_cast<std::size_t>(step) == 0 && percent < 95) {
         r.SetProgress(++percent);
         r.Yield();
       }
-      if (i == live.size() || live[i] != t) continue;
-      for (std::size_t c = i * 3; c < i * 3 + 3; ++c) {
-        rounding->WaitFor(c);
-        shared->Take(c);
-      }
-      ++i;
-      if (i % kPublishEvery != 0) continue;
+      rounding->WaitFor(s);
+      if (corners.groups[s] == detail::RoundedCorners::kGone) continue;
+      for (std::size_t c = s * 3; c < s * 3 + 3; ++c) shared->Take(c);
+      fill->Sorted(s);
+      if (fill->sorted() % kPublishEvery != 0) continue;
       if (!fill->isOpen() && rounding->AllRounded()) {
-        shared->ReserveForTheRest(i * 3);
-        fill->Open(p, static_cast<std::size_t>(shared->vertexCount()) + (corners - i * 3));
+        // Each slot still to come makes at most three vertices.
+        const std::size_t rest = (slots - s - 1) * 3;
+        shared->ReserveFor(rest);
+        fill->Open(p, static_cast<std::size_t>(shared->vertexCount()) + rest);
       }
-      fill->Publish(i * 3, false);
+      fill->Publish(false);
     }
     if (!fill->isOpen()) {
       // Not opened on the way: the arrays take their new sizes before anything is written.
       p.vertices.resize(static_cast<std::size_t>(shared->vertexCount()) + 1);
-      p.triangles.resize(static_cast<std::size_t>(kept) + 1);
+      p.triangles.resize(std::min<std::size_t>(fill->sorted(), kMaxTriangles) + 1);
       fill->Open(p, static_cast<std::size_t>(shared->vertexCount()));
     }
-    fill->Publish(corners, true);
+    fill->Publish(true);
     fill->Help();
     rounding->Finish();
   } catch (...) {
@@ -163,13 +151,14 @@ void RemoveDeleted(AppState& app, Flag keepGroups) {
     r.SetBusy(false);
     throw;
   }
+  const std::size_t live = fill->sorted();
   fill->Finish(p);
   // Arrays that shrank a lot give their room back.
   if (p.vertices.capacity() > 2 * p.vertices.size() + 1024) p.vertices.shrink_to_fit();
   if (p.triangles.capacity() > 2 * p.triangles.size() + 1024) p.triangles.shrink_to_fit();
   // A picture beyond the triangle limit (only a foreign file can hold one) keeps the first
   // triangles; the vertices of the others are made all the same.
-  if (static_cast<std::size_t>(kept) < live.size())
+  if (static_cast<std::size_t>(p.triangleCount()) < live)
     SetStatus(app, "Maximale Menge an Dreiecken erreicht!");
   p.positionCount = shared->positionCount();
   p.sharedPositionCount = shared->vertexCount() - shared->positionCount();
@@ -182,7 +171,7 @@ void RemoveDeleted(AppState& app, Flag keepGroups) {
 
   // Beyond the triangle limit, the vertices of the triangles left out are unused: then the
   // full recount is needed.
-  if (static_cast<std::size_t>(p.triangleCount()) == live.size())
+  if (static_cast<std::size_t>(p.triangleCount()) == live)
     RecountRebuilt(p, lo, hi);
   else
     Recount(p);

@@ -127,6 +127,19 @@ TEST_F(Compaction, AnUnroundableValueLeavesThePictureAsItWas) {
   EXPECT_FALSE(reporter.busy);
 }
 
+// Only the live triangles' values are carried over, so only theirs are rounded.
+TEST_F(Compaction, AnUnroundableValueOfADeletedTriangleIsDroppedWithIt) {
+  MakeTriangle({0, 0, 0}, {1, 0, 0}, {0, 1, 0});
+  MakeTriangle({5, 0, 0}, {6, 0, 0}, {5, 1, 0});
+  Picture& p = app.picture;
+  p.vertices[p.triangles[1].corners[1]].data.tu = 1e9;
+  p.triangles[1].deleted = kSet;
+  Recount(p);
+  RemoveDeleted(app);
+  ASSERT_EQ(p.triangleCount(), 1);
+  EXPECT_EQ(p.vertices[p.triangles[1].corners[0]].data.x, 5);
+}
+
 TEST_F(Compaction, APictureBeyondTheLimitKeepsTheFirst32766Triangles) {
   const std::int32_t t = MakeTriangle({0, 0, 0}, {1, 0, 0}, {0, 1, 0});
   Picture& p = app.picture;
