@@ -117,10 +117,7 @@ void CornerRounding::WaitFor(std::size_t slot) {
       state_[run].wait(0, std::memory_order_acquire);
       state = state_[run].load(std::memory_order_acquire);
     }
-    if (state == 2) {
-      Stop();
-      std::rethrow_exception(failures_[run]);
-    }
+    if (state == 2) std::rethrow_exception(failures_[run]);
   }
   readyBefore_ = std::min(slots_, (run + 1) * kRun);
 }

@@ -18,7 +18,6 @@
 // position is the one made by the first corner there.
 
 #include <atomic>
-#include <chrono>
 #include <cstddef>
 #include <cstdint>
 #include <exception>
@@ -57,13 +56,15 @@ class CornerRounding {
  public:
   // newGroup: the group each old group number goes into (a number beyond it goes into 0).
   CornerRounding(const Picture& p, std::span<const std::int32_t> newGroup);
-  ~CornerRounding();  // stops the workers and waits for them
+  // Stops the workers and waits for them, and so for `then` to return (see Start).
+  ~CornerRounding();
   CornerRounding(const CornerRounding&) = delete;
   CornerRounding& operator=(const CornerRounding&) = delete;
 
-  // Starts the workers; each runs `then` when no corner is left for it to round. Without
-  // workers (none asked for, or no thread to be had) the corners are rounded as they are
-  // waited for.
+  // Starts the workers; each runs `then` when no corner is left for it to round (unless a
+  // rounding failed). Without workers (none asked for, or no thread to be had) the corners are
+  // rounded as they are waited for. Finish and the destructor wait for `then` to return:
+  // whoever gives one that waits for something lets it end first, also when WaitFor throws.
   void Start(std::size_t workers, std::function<void()> then = {});
 
   // Waits until the slot is rounded (a deleted triangle's slot has its group); throws

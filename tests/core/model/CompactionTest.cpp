@@ -182,10 +182,10 @@ TEST(CompactionRandom, MatchesTheLiteralForm) {
 // Pictures large enough to be rounded and written on several worker threads, with values
 // that differ in their bits but round alike (as a foreign file may hold them), so that
 // distinct old vertices become one.
-Picture LargeUnroundedPicture() {
+Picture LargeUnroundedPicture(std::int32_t triangles = 12000) {
   RandomPictureSpec spec;
   spec.seed = 7;
-  spec.triangles = 12000;  // about 34200 live corners: two worker threads or more
+  spec.triangles = triangles;  // 12000: about 34200 live corners, two worker threads or more
   spec.deletedPercent = 5;
   spec.groups = 4;
   spec.irregular = true;
@@ -207,16 +207,20 @@ TEST(CompactionLarge, MatchesTheLiteralFormOnSeveralThreads) {
   EXPECT_EQ(PictureDifference(fast.picture, ref.picture), "");
 }
 
+// On one worker and on three: the workers that are done rounding wait to write the records,
+// and must be let go when the last triangle fails.
 TEST(CompactionLarge, AnUnroundableValueInTheLastTriangleLeavesThePictureAsItWas) {
-  AppState app;
-  LoadIntoApp(app, LargeUnroundedPicture());
-  Picture& p = app.picture;
-  std::int32_t last = p.triangleCount();
-  while (IsSet(p.triangles[last].deleted)) --last;
-  p.vertices[p.triangles[last].corners[2]].data.nz = -3e6;
-  const Picture before = p;
-  EXPECT_THROW(RemoveDeleted(app), RoundingOverflow);
-  EXPECT_EQ(PictureDifference(p, before), "");
+  for (const std::int32_t triangles : {12000, 30000}) {
+    AppState app;
+    LoadIntoApp(app, LargeUnroundedPicture(triangles));
+    Picture& p = app.picture;
+    std::int32_t last = p.triangleCount();
+    while (IsSet(p.triangles[last].deleted)) --last;
+    p.vertices[p.triangles[last].corners[2]].data.nz = -3e6;
+    const Picture before = p;
+    EXPECT_THROW(RemoveDeleted(app), RoundingOverflow) << triangles;
+    EXPECT_EQ(PictureDifference(p, before), "") << triangles;
+  }
 }
 
 // A grid whose vertices are shared by the triangles around them, with the triangles in four
