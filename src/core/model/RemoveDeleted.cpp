@@ -120,7 +120,9 @@ void RemoveDeleted(AppState& app, Flag keepGroups) {
     for (std::size_t s = 0; s < slots; ++s) {
       if ((s + 1) % static_cast<std::size_t>(step) == 0 && percent < 95) {
         r.SetProgress(++percent);
-        r.Yield();
+        // While the workers write the records, the windows that show them (and read them as
+        // they are drawn) are not let in.
+        if (!fill->isOpen()) r.Yield();
       }
       rounding->WaitFor(s);
       if (corners.groups[s] == detail::RoundedCorners::kGone) continue;

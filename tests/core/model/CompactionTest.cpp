@@ -223,6 +223,33 @@ TEST(CompactionLarge, AnUnroundableValueInTheLastTriangleLeavesThePictureAsItWas
   }
 }
 
+// The windows that show the picture draw it from its records whenever the compaction lets
+// them in: at every such moment the picture is still the old one.
+TEST(CompactionLarge, ThePictureLetInBetweenIsTheOldOne) {
+  class Watching : public Reporter {
+   public:
+    Watching(const Picture& now, const Picture& before) : now_(now), before_(before) {}
+    void Yield() override {
+      ++yields;
+      if (PictureDifference(now_, before_) != "") ++changed;
+    }
+    int yields = 0;
+    int changed = 0;
+
+   private:
+    const Picture& now_;
+    const Picture& before_;
+  };
+  AppState app;
+  LoadIntoApp(app, LargeUnroundedPicture(30000));
+  const Picture before = app.picture;
+  Watching watching(app.picture, before);
+  app.reporter = &watching;
+  RemoveDeleted(app);
+  EXPECT_GT(watching.yields, 0);
+  EXPECT_EQ(watching.changed, 0);
+}
+
 // A grid whose vertices are shared by the triangles around them, with the triangles in four
 // groups in turn, so that every vertex splits into one per group: the new vertex array is
 // longer than the old one. A fan of triangles with their own normals around one apex follows
