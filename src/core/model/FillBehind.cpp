@@ -70,15 +70,8 @@ void FillBehind::Abort() {
   progress_.notify_all();
 }
 
+// Claims and writes chunks as the sorting makes them ready, until everything is claimed.
 void FillBehind::Work() {
-  FillAsReady();
-}
-
-void FillBehind::Help() {
-  FillAsReady();
-}
-
-void FillBehind::FillAsReady() {
   for (;;) {
     const std::uint64_t progress = progress_.load(std::memory_order_acquire);
     if (abort_) return;

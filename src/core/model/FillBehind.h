@@ -9,7 +9,7 @@
 //   ... the sorting thread, for each live triangle sorted:  fill.Sorted(slot);
 //   ... every so often:  fill.Publish(false);
 //   ... once every corner is rounded and room is set aside:  fill.Open(p, bound);
-//   fill.Publish(true); fill.Help();            // then the workers are joined
+//   fill.Publish(true); fill.Work();            // then the workers are joined
 //   fill.Finish(p);
 //
 // Nothing of the picture is written before Open, which comes only when nothing can fail any
@@ -32,8 +32,8 @@ class alignas(64) FillBehind {
  public:
   FillBehind(const RoundedCorners& corners, const SharedVertices& shared);
 
-  // On a worker: writes what the sorting makes ready once the fill is open, until everything
-  // is written or the fill is aborted.
+  // Writes what the sorting makes ready once the fill is open, until everything is written or
+  // the fill is aborted: on the workers, and on the sorting thread itself once it is done.
   void Work();
 
   // The sorting thread's calls. The next live triangle, in the given slot, is sorted.
@@ -47,8 +47,6 @@ class alignas(64) FillBehind {
   // written).
   void Open(Picture& p, std::size_t vertexBound);
   bool isOpen() const { return open_; }
-  // Once every corner is sorted: writes along with the workers until nothing is left to claim.
-  void Help();
   // Stops the workers where they are.
   void Abort();
 
@@ -65,8 +63,6 @@ class alignas(64) FillBehind {
   static constexpr std::uint64_t kCount = 0x7FFFFFFFu;  // the bits of each count
   static constexpr std::chrono::microseconds kLookAgainFor{50};
 
-  // Claims and writes chunks as the sorting makes them ready, until everything is claimed.
-  void FillAsReady();
   void WaitForProgress(std::uint64_t seen);
   void FillVertices(std::size_t first, std::size_t last);   // vertex numbers [first, last)
   void FillTriangles(std::size_t first, std::size_t last);  // live triangles [first, last)

@@ -144,7 +144,7 @@ void RemoveDeleted(AppState& app, Flag keepGroups) {
       fill->Open(p, static_cast<std::size_t>(shared->vertexCount()));
     }
     fill->Publish(true);
-    fill->Help();
+    fill->Work();  // along with the workers
     rounding->Finish();
   } catch (...) {
     if (fill) fill->Abort();
