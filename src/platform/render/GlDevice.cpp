@@ -127,6 +127,39 @@ bool GlDevice::CompileFirstFrameProgram(std::string& error) {
   return programs_[0].id || MakeProgram(0, error);
 }
 
+void GlDevice::WarmUpFirstFrame() {
+  const SceneProgram& p = programs_[0];
+  if (!p.id || !MakeCurrent()) return;
+  const RenderVertex corners[3] = {{0, 0, 0.5f, 0, 0, -1, 0, 0},
+                                   {0, 0.01f, 0.5f, 0, 0, -1, 0, 0},
+                                   {0.01f, 0, 0.5f, 0, 0, -1, 0, 0}};
+  GLuint vao = 0, vbo = 0;
+  glGenVertexArrays(1, &vao);
+  glGenBuffers(1, &vbo);
+  glBindVertexArray(vao);
+  glBindBuffer(GL_ARRAY_BUFFER, vbo);
+  glBufferData(GL_ARRAY_BUFFER, sizeof corners, corners, GL_STATIC_DRAW);
+  const auto stride = static_cast<GLsizei>(sizeof(RenderVertex));
+  glEnableVertexAttribArray(0);
+  glVertexAttribPointer(0, 3, GL_FLOAT, GL_FALSE, stride, nullptr);
+  glEnableVertexAttribArray(1);
+  glVertexAttribPointer(1, 3, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<void*>(12));
+  glEnableVertexAttribArray(2);
+  glVertexAttribPointer(2, 2, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<void*>(24));
+  glBindFramebuffer(GL_FRAMEBUFFER, context_->defaultFramebufferObject());
+  glViewport(0, 0, 16, 16);
+  glDepthMask(GL_TRUE);
+  glUseProgram(p.id);
+  bound_ = p.id;
+  glUniformMatrix4fv(p.wvp, 1, GL_FALSE, kIdentity4.data());
+  glDrawArrays(GL_TRIANGLES, 0, 3);
+  glDrawArrays(GL_LINES, 0, 2);
+  glFinish();
+  glBindVertexArray(0);
+  glDeleteBuffers(1, &vbo);
+  glDeleteVertexArrays(1, &vao);
+}
+
 void GlDevice::HandOver(QThread* to) {
   if (!context_) return;
   if (QOpenGLContext::currentContext() == context_.get()) context_->doneCurrent();
