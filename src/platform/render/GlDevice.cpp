@@ -60,9 +60,12 @@ GlDevice::GlDevice() {
 GlDevice::~GlDevice() { Release(); }
 
 bool GlDevice::Create(QSurface* surface, std::string& error, Programs programs) {
-  surface_ = surface;
+  return CreateContext(surface->format(), error) && Attach(surface, error, programs);
+}
+
+bool GlDevice::CreateContext(const QSurfaceFormat& surfaceFormat, std::string& error) {
   context_ = std::make_unique<QOpenGLContext>();
-  QSurfaceFormat format = surface->format();
+  QSurfaceFormat format = surfaceFormat;
   format.setVersion(3, 3);
   format.setProfile(QSurfaceFormat::CoreProfile);
   format.setRenderableType(QSurfaceFormat::OpenGL);
@@ -78,6 +81,11 @@ bool GlDevice::Create(QSurface* surface, std::string& error, Programs programs) 
     error = "OpenGL 3.3 nicht verfügbar";
     return false;
   }
+  return true;
+}
+
+bool GlDevice::Attach(QSurface* surface, std::string& error, Programs programs) {
+  surface_ = surface;
   if (!MakeCurrent()) {
     error = "OpenGL-Kontext nicht aktiv";
     return false;

@@ -83,8 +83,10 @@ struct Renderer::State {
   // The frame on screen and the one being composed; they swap places when a frame is drawn.
   int step = 0;
   FrameRecord shown{step}, composed{step};
-  // The context being made on a thread (BeginInitDevice): made, or the failure's text.
+  // The context being made on a thread (BeginContext, BeginInitDevice): made, or the failure's
+  // text; the thread waits for the view's window to be on screen before it draws.
   std::future<std::string> creating;
+  std::shared_ptr<std::promise<bool>> windowReady;
   // The files read ahead, taken by the first loading step that needs them.
   std::future<StartFiles> reading;
   std::optional<StartFiles> read;
@@ -167,17 +169,39 @@ bool Renderer::InitDevice(AppState& app, Shaders shaders) {
   return true;
 }
 
-void Renderer::BeginInitDevice() {
+void Renderer::BeginContext() {
   State& s = *state_;
   if (!s.view || s.ready || s.creating.valid()) return;
   QThread* caller = QThread::currentThread();
-  s.creating = std::async(std::launch::async, [&device = s.device, surface = s.view.data(), caller] {
+  auto shown = std::make_shared<std::promise<bool>>();
+  s.windowReady = shown;
+  s.creating = std::async(std::launch::async, [&device = s.device, surface = s.view.data(),
+                                               format = s.view->format(), caller,
+                                               ready = shown->get_future()]() mutable {
     std::string error;
-    if (device.Create(surface, error, GlDevice::Programs::kLater) && device.CompileFirstFrameProgram(error))
+    const bool made = device.CreateContext(format, error);
+    // The rest needs the view's window on screen (or the start given up).
+    if (ready.get() && made && device.Attach(surface, error, GlDevice::Programs::kLater) &&
+        device.CompileFirstFrameProgram(error))
       device.WarmUpFirstFrame();
+    if (!made && error.empty()) error = "OpenGL-Kontext nicht erstellt";
     device.HandOver(caller);
     return error;
   });
+}
+
+void Renderer::BeginInitDevice() {
+  State& s = *state_;
+  if (!s.view || s.ready) return;
+  if (!s.creating.valid()) BeginContext();
+  TellWindowReady(true);
+}
+
+void Renderer::TellWindowReady(bool ready) {
+  State& s = *state_;
+  if (!s.windowReady) return;
+  s.windowReady->set_value(ready);
+  s.windowReady.reset();
 }
 
 // Runs one of the device's compilations; a failure is reported with its message.
@@ -364,6 +388,7 @@ void Renderer::Resize(AppState& app, int width, int height) {
 
 void Renderer::Release() {
   State& s = *state_;
+  TellWindowReady(false);  // a context begun for a start that ended before its window
   if (s.creating.valid()) s.creating.wait();
   // Textures asked for after this come back empty, as from a file that cannot be read.
   if (s.app) {
