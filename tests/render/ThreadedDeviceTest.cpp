@@ -39,7 +39,9 @@ std::vector<std::uint32_t> FirstFrame(bool onThread) {
   std::vector<std::uint32_t> pixels;
   EXPECT_TRUE(view->isExposed());
   EXPECT_TRUE(renderer.InitDevice(app, Renderer::Shaders::kLater));
-  if (onThread) EXPECT_EQ(QOpenGLContext::currentContext()->thread(), QThread::currentThread());
+  if (onThread) {
+    EXPECT_EQ(QOpenGLContext::currentContext()->thread(), QThread::currentThread());
+  }
   // The frame goes into a framebuffer of the view's size that can be read back; the states
   // the thread left behind are the context's all the same.
   if (renderer.UseOffscreenTarget(kSide, kSide) && renderer.LoadPointerMeshes(app) &&
