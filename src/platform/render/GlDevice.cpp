@@ -135,6 +135,18 @@ bool GlDevice::CompileFirstFrameProgram(std::string& error) {
   return programs_[0].id || MakeProgram(0, error);
 }
 
+// The bound vertex array reads RenderVertex records from the bound buffer: position, normal,
+// texture pair.
+void GlDevice::DescribeRenderVertices() {
+  const auto stride = static_cast<GLsizei>(sizeof(RenderVertex));
+  glEnableVertexAttribArray(0);
+  glVertexAttribPointer(0, 3, GL_FLOAT, GL_FALSE, stride, nullptr);
+  glEnableVertexAttribArray(1);
+  glVertexAttribPointer(1, 3, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<void*>(12));
+  glEnableVertexAttribArray(2);
+  glVertexAttribPointer(2, 2, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<void*>(24));
+}
+
 void GlDevice::WarmUpFirstFrame() {
   const SceneProgram& p = programs_[0];
   if (!p.id || !MakeCurrent()) return;
@@ -147,13 +159,7 @@ void GlDevice::WarmUpFirstFrame() {
   glBindVertexArray(vao);
   glBindBuffer(GL_ARRAY_BUFFER, vbo);
   glBufferData(GL_ARRAY_BUFFER, sizeof corners, corners, GL_STATIC_DRAW);
-  const auto stride = static_cast<GLsizei>(sizeof(RenderVertex));
-  glEnableVertexAttribArray(0);
-  glVertexAttribPointer(0, 3, GL_FLOAT, GL_FALSE, stride, nullptr);
-  glEnableVertexAttribArray(1);
-  glVertexAttribPointer(1, 3, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<void*>(12));
-  glEnableVertexAttribArray(2);
-  glVertexAttribPointer(2, 2, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<void*>(24));
+  DescribeRenderVertices();
   glBindFramebuffer(GL_FRAMEBUFFER, context_->defaultFramebufferObject());
   glViewport(0, 0, 16, 16);
   glDepthMask(GL_TRUE);
@@ -420,13 +426,7 @@ GlBuffer* GlDevice::BufferOf(RenderList& list) {
     glGenBuffers(1, &fresh->vbo);
     glBindVertexArray(fresh->vao);
     glBindBuffer(GL_ARRAY_BUFFER, fresh->vbo);
-    const auto stride = static_cast<GLsizei>(sizeof(RenderVertex));
-    glEnableVertexAttribArray(0);
-    glVertexAttribPointer(0, 3, GL_FLOAT, GL_FALSE, stride, nullptr);
-    glEnableVertexAttribArray(1);
-    glVertexAttribPointer(1, 3, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<void*>(12));
-    glEnableVertexAttribArray(2);
-    glVertexAttribPointer(2, 2, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<void*>(24));
+    DescribeRenderVertices();
     fresh->revision = ~std::uint64_t{0};  // no list's revision: forces the first upload
     b = fresh.get();
     list.buffer = std::move(fresh);

@@ -94,6 +94,7 @@ class GlDevice final : public DrawSink, protected QOpenGLExtraFunctions {
   void Release();
 
  private:
+  void DescribeRenderVertices();
   void Upload(RenderList& list);
   GlBuffer* BufferOf(RenderList& list);
   // Binds the scene program for the current texture (and, for triangles, the face edges) and
