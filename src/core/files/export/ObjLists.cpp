@@ -107,24 +107,13 @@ void NumberPositions(const Picture& p, std::vector<std::array<double, 3>>& value
   }
 }
 
-void NumberTexels(const Picture& p, std::vector<std::array<double, 2>>& values,
-                  std::int32_t* number) {
+// The texture pairs or the normals: of(d) gives the value numbered.
+template <std::size_t N, class Of>
+void NumberValues(const Picture& p, std::vector<std::array<double, N>>& values,
+                  std::int32_t* number, Of of) {
   const std::size_t n = static_cast<std::size_t>(p.vertexCount());
-  NumberedList<2> texels(values, Expected(n));
-  for (std::size_t v = 1; v <= n; ++v) {
-    const VertexData& d = p.vertices[v].data;
-    number[v] = texels.Find({d.tu, d.tv});
-  }
-}
-
-void NumberNormals(const Picture& p, std::vector<std::array<double, 3>>& values,
-                   std::int32_t* number) {
-  const std::size_t n = static_cast<std::size_t>(p.vertexCount());
-  NumberedList<3> normals(values, Expected(n));
-  for (std::size_t v = 1; v <= n; ++v) {
-    const VertexData& d = p.vertices[v].data;
-    number[v] = normals.Find({d.nx, d.ny, d.nz});
-  }
+  NumberedList<N> list(values, Expected(n));
+  for (std::size_t v = 1; v <= n; ++v) number[v] = list.Find(of(p.vertices[v].data));
 }
 
 }  // namespace
@@ -144,7 +133,10 @@ ObjLists BuildObjLists(const Picture& p) {
   auto number = [&](std::size_t list) {
     if (list == 0) {
       std::vector<std::array<double, 3>> values;
-      NumberNormals(p, values, normal);  // the longest to search: on the calling thread
+      // The longest to search: on the calling thread.
+      NumberValues(p, values, normal, [](const VertexData& d) {
+        return std::array<double, 3>{d.nx, d.ny, d.nz};
+      });
       lists.normals = std::move(values);
     } else if (list == 1) {
       std::vector<std::array<double, 3>> values;
@@ -152,7 +144,8 @@ ObjLists BuildObjLists(const Picture& p) {
       lists.positions = std::move(values);
     } else {
       std::vector<std::array<double, 2>> values;
-      NumberTexels(p, values, texel);
+      NumberValues(p, values, texel,
+                   [](const VertexData& d) { return std::array<double, 2>{d.tu, d.tv}; });
       lists.texels = std::move(values);
     }
   };
