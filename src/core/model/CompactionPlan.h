@@ -127,7 +127,7 @@ class SharedVertices {
     const std::int32_t* source;    // per vertex
     const std::int32_t* first;     // per vertex
   };
-  Lists lists() const { return {&vertexOf_[0], source_.data(), first_.data()}; }
+  Lists lists() const { return {vertexOf_.data(), source_.data(), first_.data()}; }
 
  private:
   // Up to this many vertices at one position are compared one by one (they were made shortly

@@ -34,11 +34,11 @@ bool Claim(std::atomic<std::size_t>& next, std::size_t size, std::size_t ready, 
 
 FillBehind::FillBehind(const RoundedCorners& corners, const SharedVertices& shared)
     : shared_(shared), slots_(corners.groups.size()) {
-  lists_.values = &corners.values[0];
-  lists_.groups = &corners.groups[0];
-  lists_.normals = &corners.normals[0];
+  lists_.values = corners.values.data();
+  lists_.groups = corners.groups.data();
+  lists_.normals = corners.normals.data();
   lists_.shared = shared.lists();
-  lists_.slots = &slots_[0];
+  lists_.slots = slots_.data();
 }
 
 std::size_t FillBehind::Kept(std::size_t sorted) const {
