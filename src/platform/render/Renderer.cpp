@@ -127,6 +127,7 @@ bool Renderer::InitDevice(AppState& app, Shaders shaders) {
     if (s.offscreenWidth <= 0) s.offscreenWidth = 1280, s.offscreenHeight = 1024;
   }
   std::string error;
+  TellWindowReady(true);  // begun early and not told yet: its thread goes on from here
   const auto programs = shaders == Shaders::kAll ? GlDevice::Programs::kAll : GlDevice::Programs::kLater;
   const bool created = s.creating.valid() ? (error = s.creating.get()).empty() && s.device.MakeCurrent()
                                           : s.device.Create(s.Surface(), error, programs);
@@ -184,7 +185,6 @@ void Renderer::BeginContext() {
     if (ready.get() && made && device.Attach(surface, error, GlDevice::Programs::kLater) &&
         device.CompileFirstFrameProgram(error))
       device.WarmUpFirstFrame();
-    if (!made && error.empty()) error = "OpenGL-Kontext nicht erstellt";
     device.HandOver(caller);
     return error;
   });
