@@ -95,7 +95,7 @@ class alignas(64) FillBehind {
   // The next chunks to claim.
   alignas(64) std::atomic<std::size_t> nextTriangles_{0};
   alignas(64) std::atomic<std::size_t> nextVertices_{0};
-  alignas(64) char end_ = 0;  // keeps what lies after this object off the last line
+  // The class's own alignment keeps what lies after an object off this last line.
 };
 
 }  // namespace kel::detail
