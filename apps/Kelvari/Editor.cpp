@@ -90,9 +90,6 @@ Editor::Editor(const std::filesystem::path& programFolder, MainHooks hooks)
   registry_->SetMainWidget(
       main_.get(), [this] { return ToolWindow::PixelsToTwips(main_->StatusBar()->height()); });
   main_->SetView(renderer_->CreateView());
-  // The view's context is made on a thread while the windows are made; what needs the view's
-  // window follows in step 12.
-  renderer_->BeginContext();
   main_->viewResized = [this](int w, int h) { renderer_->Resize(app_, w, h); };
   main_->drawFrame = [this] { return DrawFrame(); };
   InstallCommandHooks(app_);
@@ -181,10 +178,9 @@ Flag Editor::Initialisieren() {
   NewPicture(app_);
   app_.cursor.changed = kClear;  // the vertex list has nothing to follow yet
 
-  // Step 12 yields until the main window and the view are on screen. Meanwhile the thread that
-  // made the view's OpenGL context (begun in the constructor) makes it current on the view's
-  // window, compiles the first frame's shaders and draws with them once, which step 13 takes:
-  // they need the view's window but not its picture on screen.
+  // Step 12 yields until the main window and the view are on screen. Meanwhile a thread makes
+  // the view's OpenGL context, compiles the first frame's shaders and draws with them once,
+  // which step 13 takes: they need the view's window but not its picture on screen.
   Trace("Initialisieren 12");
   destroyWatch_->Watch(static_cast<unsigned long>(main_->winId()));
   // The toolkit would send the requests that put the windows on screen at its next yield; sent

@@ -73,16 +73,5 @@ TEST(ThreadedDevice, IsTakenOverByTheCallerAndDrawsTheStartPictureAsInPlace) {
   EXPECT_NE(std::count(inPlace.begin(), inPlace.end(), inPlace[0]), static_cast<long>(inPlace.size()));
 }
 
-// The context is begun as the editor is made, before its windows; a start that ends before
-// them lets the thread go, and the context made there is released.
-TEST(ThreadedDevice, AContextBegunForAStartThatEndsEarlyIsLetGo) {
-  Renderer renderer;
-  QWindow* view = renderer.CreateView();
-  renderer.BeginContext();
-  renderer.Release();
-  EXPECT_EQ(QOpenGLContext::currentContext(), nullptr);
-  delete view;
-}
-
 }  // namespace
 }  // namespace kel

@@ -60,12 +60,9 @@ GlDevice::GlDevice() {
 GlDevice::~GlDevice() { Release(); }
 
 bool GlDevice::Create(QSurface* surface, std::string& error, Programs programs) {
-  return CreateContext(surface->format(), error) && Attach(surface, error, programs);
-}
-
-bool GlDevice::CreateContext(const QSurfaceFormat& surfaceFormat, std::string& error) {
+  surface_ = surface;
   context_ = std::make_unique<QOpenGLContext>();
-  QSurfaceFormat format = surfaceFormat;
+  QSurfaceFormat format = surface->format();
   format.setVersion(3, 3);
   format.setProfile(QSurfaceFormat::CoreProfile);
   format.setRenderableType(QSurfaceFormat::OpenGL);
@@ -81,11 +78,6 @@ bool GlDevice::CreateContext(const QSurfaceFormat& surfaceFormat, std::string& e
     error = "OpenGL 3.3 nicht verfügbar";
     return false;
   }
-  return true;
-}
-
-bool GlDevice::Attach(QSurface* surface, std::string& error, Programs programs) {
-  surface_ = surface;
   if (!MakeCurrent()) {
     error = "OpenGL-Kontext nicht aktiv";
     return false;

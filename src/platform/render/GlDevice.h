@@ -39,10 +39,6 @@ class GlDevice final : public DrawSink, protected QOpenGLExtraFunctions {
   // (the start runs it right after the first frame, which mostly needs none of them).
   enum class Programs { kAll, kLater };
   bool Create(QSurface* surface, std::string& error, Programs programs = Programs::kAll);
-  // Create in two steps: the context for a surface of this format (before the surface's
-  // window exists), then the states on the surface.
-  bool CreateContext(const QSurfaceFormat& surfaceFormat, std::string& error);
-  bool Attach(QSurface* surface, std::string& error, Programs programs);
   bool CompileFirstFrameProgram(std::string& error);
   // Draws one triangle and one line with the plain scene program into the surface's back
   // buffer, in the states a frame starts with, so that a software rasteriser has made its code

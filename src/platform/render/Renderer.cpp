@@ -83,10 +83,8 @@ struct Renderer::State {
   // The frame on screen and the one being composed; they swap places when a frame is drawn.
   int step = 0;
   FrameRecord shown{step}, composed{step};
-  // The context being made on a thread (BeginContext, BeginInitDevice): made, or the failure's
-  // text; the thread waits for the view's window to be on screen before it draws.
+  // The context being made on a thread (BeginInitDevice): made, or the failure's text.
   std::future<std::string> creating;
-  std::shared_ptr<std::promise<bool>> windowReady;
   // The files read ahead, taken by the first loading step that needs them.
   std::future<StartFiles> reading;
   std::optional<StartFiles> read;
@@ -127,7 +125,6 @@ bool Renderer::InitDevice(AppState& app, Shaders shaders) {
     if (s.offscreenWidth <= 0) s.offscreenWidth = 1280, s.offscreenHeight = 1024;
   }
   std::string error;
-  TellWindowReady(true);  // begun early and not told yet: its thread goes on from here
   const auto programs = shaders == Shaders::kAll ? GlDevice::Programs::kAll : GlDevice::Programs::kLater;
   const bool created = s.creating.valid() ? (error = s.creating.get()).empty() && s.device.MakeCurrent()
                                           : s.device.Create(s.Surface(), error, programs);
@@ -170,38 +167,17 @@ bool Renderer::InitDevice(AppState& app, Shaders shaders) {
   return true;
 }
 
-void Renderer::BeginContext() {
+void Renderer::BeginInitDevice() {
   State& s = *state_;
   if (!s.view || s.ready || s.creating.valid()) return;
   QThread* caller = QThread::currentThread();
-  auto shown = std::make_shared<std::promise<bool>>();
-  s.windowReady = shown;
-  s.creating = std::async(std::launch::async, [&device = s.device, surface = s.view.data(),
-                                               format = s.view->format(), caller,
-                                               ready = shown->get_future()]() mutable {
+  s.creating = std::async(std::launch::async, [&device = s.device, surface = s.view.data(), caller] {
     std::string error;
-    const bool made = device.CreateContext(format, error);
-    // The rest needs the view's window on screen (or the start given up).
-    if (ready.get() && made && device.Attach(surface, error, GlDevice::Programs::kLater) &&
-        device.CompileFirstFrameProgram(error))
+    if (device.Create(surface, error, GlDevice::Programs::kLater) && device.CompileFirstFrameProgram(error))
       device.WarmUpFirstFrame();
     device.HandOver(caller);
     return error;
   });
-}
-
-void Renderer::BeginInitDevice() {
-  State& s = *state_;
-  if (!s.view || s.ready) return;
-  if (!s.creating.valid()) BeginContext();
-  TellWindowReady(true);
-}
-
-void Renderer::TellWindowReady(bool ready) {
-  State& s = *state_;
-  if (!s.windowReady) return;
-  s.windowReady->set_value(ready);
-  s.windowReady.reset();
 }
 
 // Runs one of the device's compilations; a failure is reported with its message.
@@ -388,7 +364,6 @@ void Renderer::Resize(AppState& app, int width, int height) {
 
 void Renderer::Release() {
   State& s = *state_;
-  TellWindowReady(false);  // a context begun for a start that ended before its window
   if (s.creating.valid()) s.creating.wait();
   // Textures asked for after this come back empty, as from a file that cannot be read.
   if (s.app) {

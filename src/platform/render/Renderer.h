@@ -75,13 +75,8 @@ class Renderer {
   // Begins InitDevice's context, the first frame's shaders and a draw with them (the software
   // rasteriser makes its code for them there) on a thread of its own, so that the caller can
   // wait for its windows meanwhile; InitDevice then takes what it made (and its shaders
-  // argument is not read again). Only with the view (CreateView) and before InitDevice; call
-  // it once the view's window exists.
+  // argument is not read again). Only with the view (CreateView) and before InitDevice.
   void BeginInitDevice();
-  // Begins that thread earlier, before the view's window exists: the context is made at once,
-  // the rest when BeginInitDevice says the window is there. Release lets the thread end when
-  // BeginInitDevice never comes.
-  void BeginContext();
   bool CompileFirstFrameShaders();
   bool CompileRemainingShaders();
 
@@ -158,8 +153,6 @@ class Renderer {
   void UploadReadAhead(AppState& app, std::shared_ptr<DecodedTexture>& decoded,
                        std::shared_ptr<TextureHandle>& texture);
   bool CompileShaders(bool (GlDevice::*compile)(std::string&));
-  // Lets the thread of BeginContext go on: to the view's window when ready, else to its end.
-  void TellWindowReady(bool ready);
 
   struct State;
   std::unique_ptr<State> state_;
