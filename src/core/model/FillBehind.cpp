@@ -139,7 +139,7 @@ void FillBehind::FillTriangles(std::size_t first, std::size_t last) {
     t.deleted = kClear;
     t.group = l.groups[s];
     t.visible = kSet;
-    t.centre = {(a.x + b.x + c.x) / 3, (a.y + b.y + c.y) / 3, (a.z + b.z + c.z) / 3};
+    t.centre = TriangleCentre(a, b, c);
     t.normal = l.normals[s];
   }
 }

@@ -32,6 +32,11 @@ struct VertexData {
   friend bool operator==(const VertexData&, const VertexData&) = default;
 };
 
+// The centre of a triangle: the mean of its three corners' positions.
+inline Vec3d TriangleCentre(const VertexData& a, const VertexData& b, const VertexData& c) {
+  return {(a.x + b.x + c.x) / 3, (a.y + b.y + c.y) / 3, (a.z + b.z + c.z) / 3};
+}
+
 // Widens the box from lo to hi so that it takes in the point q (the position of d).
 inline void WidenBox(Vec3d& lo, Vec3d& hi, const Vec3d& q) {
   if (q.x < lo.x) lo.x = q.x;

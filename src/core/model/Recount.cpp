@@ -43,8 +43,7 @@ void Recount(Picture& p) {
     const VertexData& b = p.vertices[tri.corners[1]].data;
     const VertexData& c = p.vertices[tri.corners[2]].data;
     for (std::int32_t corner : tri.corners) used[corner] = 1;
-    const Vec3d centre{(a.x + b.x + c.x) / 3, (a.y + b.y + c.y) / 3, (a.z + b.z + c.z) / 3};
-    SetIfChanged(tri.centre, centre);
+    SetIfChanged(tri.centre, TriangleCentre(a, b, c));
   }
 
   // Every in-use vertex points at the lowest in-use vertex with exactly its position. The

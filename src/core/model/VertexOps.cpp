@@ -130,7 +130,7 @@ std::int32_t AddTriangle(AppState& app, std::int32_t c1, std::int32_t c2, std::i
   t.corners[2] = c3;
   t.group = group;
   t.normal = {nx, ny, nz};
-  t.centre = {(a.x + b.x + c.x) / 3, (a.y + b.y + c.y) / 3, (a.z + b.z + c.z) / 3};
+  t.centre = TriangleCentre(a, b, c);
   p.triangles.push_back(t);
   for (std::int32_t corner : t.corners) p.vertices[corner].inUse = kSet;
   p.sceneDirty = kSet;
