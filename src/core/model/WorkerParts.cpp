@@ -5,6 +5,8 @@
 #include <thread>
 #include <vector>
 
+#include "model/PooledThread.h"
+
 namespace kel {
 
 std::size_t WorkerParts(std::size_t items, std::size_t itemsPerPart) {
@@ -23,16 +25,16 @@ void RunParts(std::size_t parts, const std::function<void(std::size_t part)>& wo
       failures[part] = std::current_exception();
     }
   };
-  std::vector<std::thread> workers;
+  std::vector<PooledThread> workers;
   workers.reserve(parts - 1);
   try {
-    for (std::size_t part = 1; part < parts; ++part) workers.emplace_back(run, part);
+    for (std::size_t part = 1; part < parts; ++part) workers.emplace_back([&run, part] { run(part); });
   } catch (...) {
     // No thread to be had: the parts that did not get one run here.
     for (std::size_t part = workers.size() + 1; part < parts; ++part) run(part);
   }
   run(0);
-  for (std::thread& w : workers) w.join();
+  for (PooledThread& w : workers) w.join();
   for (const std::exception_ptr& failure : failures)
     if (failure) std::rethrow_exception(failure);
 }

@@ -7,6 +7,8 @@
 #include <mutex>
 #include <thread>
 
+#include "model/PooledThread.h"
+
 namespace kel {
 
 std::size_t TextBlocks::Add(std::size_t expectedBytes, Build build) {
@@ -93,7 +95,7 @@ void TextBlocks::Run(const Take& take) {
       }
     }
   };
-  std::vector<std::thread> workers;
+  std::vector<PooledThread> workers;
   workers.reserve(threads);
   for (std::size_t i = 0; i < threads; ++i) workers.emplace_back(work);
 
@@ -134,7 +136,7 @@ void TextBlocks::Run(const Take& take) {
     stop = true;  // the blocks not begun yet are left
     written.notify_all();
   }
-  for (std::thread& w : workers) w.join();
+  for (PooledThread& w : workers) w.join();
   if (failure) std::rethrow_exception(failure);
   if (taking) std::rethrow_exception(taking);
 }
