@@ -28,6 +28,7 @@ CornerRounding::CornerRounding(const Picture& p, std::span<const std::int32_t> n
       newGroup_(newGroup),
       corners_{UnclearedArray<VertexData>(static_cast<std::size_t>(p.triangleCount()) * 3),
                UnclearedArray<CornerHashes>(static_cast<std::size_t>(p.triangleCount()) * 3),
+               UnclearedArray<std::int32_t>(static_cast<std::size_t>(p.triangleCount()) * 3),
                UnclearedArray<std::int32_t>(static_cast<std::size_t>(p.triangleCount())),
                UnclearedArray<Vec3d>(static_cast<std::size_t>(p.triangleCount()))},
       slots_(static_cast<std::size_t>(p.triangleCount())),
@@ -52,13 +53,14 @@ CornerRounding::~CornerRounding() {
 
 void CornerRounding::Stop() {
   stop_ = true;
-  for (std::thread& w : workers_) w.join();
+  for (PooledThread& w : workers_) w.join();
   workers_.clear();
 }
 
 // Rounds the corners of the live triangles of run `run`; the corners of a triangle mostly
 // share their normal and often a coordinate, which the eight components remember.
-void CornerRounding::RoundRun(std::size_t run, RepeatedRound4* round) {
+void CornerRounding::RoundRun(std::size_t run, Scratch& scratch) {
+  RepeatedRound4* round = scratch.round;
   const std::size_t end = std::min(slots_, (run + 1) * kRun);
   const auto groups = static_cast<std::int32_t>(newGroup_.size()) - 1;
   for (std::size_t s = run * kRun; s < end; ++s) {
@@ -78,16 +80,45 @@ void CornerRounding::RoundRun(std::size_t run, RepeatedRound4* round) {
       corners_.hashes[s * 3 + k] = HashCorner(rounded, group);
     }
   }
+  GroupPositions(run, end, scratch);
+}
+
+// Finds each live corner's first corner at the same position within the run, while its
+// values are still in the cache.
+void CornerRounding::GroupPositions(std::size_t run, std::size_t end, Scratch& scratch) {
+  static_assert(std::size(decltype(Scratch::atPosition){}) >= 2 * 3 * kRun);
+  constexpr std::size_t kMask = std::size(decltype(Scratch::atPosition){}) - 1;
+  std::fill(std::begin(scratch.atPosition), std::end(scratch.atPosition), std::uint16_t{0});
+  const std::size_t base = run * kRun * 3;
+  for (std::size_t c = base; c < end * 3; ++c) {
+    if (corners_.groups[c / 3] == RoundedCorners::kGone) continue;
+    const VertexData& d = corners_.values[c];
+    std::size_t i = corners_.hashes[c].position & kMask;
+    for (;; i = (i + 1) & kMask) {
+      const std::uint16_t at = scratch.atPosition[i];
+      if (at == 0) {
+        scratch.atPosition[i] = static_cast<std::uint16_t>(c - base + 1);
+        corners_.firstInRun[c] = static_cast<std::int32_t>(c);
+        break;
+      }
+      const std::size_t e = base + at - 1;
+      const VertexData& o = corners_.values[e];
+      if (o.x == d.x && o.y == d.y && o.z == d.z) {
+        corners_.firstInRun[c] = static_cast<std::int32_t>(e);
+        break;
+      }
+    }
+  }
 }
 
 void CornerRounding::Work() {
-  RepeatedRound4 round[8];
+  Scratch scratch;
   while (!stop_) {
     const std::size_t run = nextRun_++;
     if (run >= runs_) break;
     int state = 1;
     try {
-      RoundRun(run, round);
+      RoundRun(run, scratch);
     } catch (...) {
       // The runs after a failed one are not needed any more.
       state = 2;
@@ -109,8 +140,8 @@ void CornerRounding::WaitFor(std::size_t slot) {
   if (slot < readyBefore_) return;
   const std::size_t run = slot / kRun;
   if (workers_.empty()) {
-    RepeatedRound4 round[8];
-    RoundRun(run, round);
+    Scratch scratch;
+    RoundRun(run, scratch);
   } else {
     int state = state_[run].load(std::memory_order_acquire);
     while (state == 0) {
@@ -186,6 +217,14 @@ void SharedVertices::ReserveFor(std::size_t corners) {
 }
 
 void SharedVertices::Take(std::size_t c) {
+  const auto earlier = static_cast<std::size_t>(corners_.firstInRun[c]);
+  if (earlier != c) {
+    // The position's first vertex is that of the earlier corner's.
+    const std::int32_t first = first_[vertexOf_[earlier]];
+    const std::int32_t found = FindInFamily(first, c);
+    vertexOf_[c] = found != 0 ? found : Make(c, first);
+    return;
+  }
   const VertexData& d = corners_.values[c];
   const auto next = static_cast<std::int32_t>(source_.size());
   const std::int32_t first = positions_.FindOrInsert(

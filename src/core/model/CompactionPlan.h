@@ -24,11 +24,11 @@
 #include <functional>
 #include <memory>
 #include <span>
-#include <thread>
 #include <vector>
 
 #include "model/IndexTable.h"
 #include "model/Picture.h"
+#include "model/PooledThread.h"
 #include "model/RepeatedRound4.h"
 #include "model/UnclearedArray.h"
 
@@ -45,6 +45,9 @@ struct RoundedCorners {
 
   UnclearedArray<VertexData> values;    // per corner, after Round4
   UnclearedArray<CornerHashes> hashes;  // per corner
+  // Per live corner: the first corner of its run at the same position (itself when there is
+  // none before it), so that only the first one there looks the position up.
+  UnclearedArray<std::int32_t> firstInRun;
   UnclearedArray<std::int32_t> groups;  // per slot: the group the triangle goes into, or kGone
   UnclearedArray<Vec3d> normals;        // per slot: the face normal as it was
 };
@@ -81,8 +84,16 @@ class CornerRounding {
  private:
   static constexpr std::size_t kRun = 342;  // slots per run, about a thousand corners
 
+  // What a thread rounds with: the eight remembered roundings and the table that finds the
+  // corners at one position within a run (offsets in the run + 1, at most a quarter full).
+  struct Scratch {
+    RepeatedRound4 round[8];
+    std::uint16_t atPosition[4096];
+  };
+
   void Work();
-  void RoundRun(std::size_t run, RepeatedRound4* round);
+  void RoundRun(std::size_t run, Scratch& scratch);
+  void GroupPositions(std::size_t run, std::size_t end, Scratch& scratch);
   void Stop();
 
   const Picture& p_;
@@ -97,7 +108,7 @@ class CornerRounding {
   std::atomic<std::size_t> roundedRuns_{0};
   std::atomic<bool> stop_{false};
   std::function<void()> then_;
-  std::vector<std::thread> workers_;
+  std::vector<PooledThread> workers_;
 };
 
 class SharedVertices {
