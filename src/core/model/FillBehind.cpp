@@ -32,13 +32,20 @@ bool Claim(std::atomic<std::size_t>& next, std::size_t size, std::size_t ready, 
 
 }  // namespace
 
-FillBehind::FillBehind(const RoundedCorners& corners, const SharedVertices& shared)
-    : shared_(shared), slots_(corners.groups.size()) {
+FillBehind::FillBehind(const RoundedCorners& corners, const SharedVertices& shared,
+                       std::size_t groups)
+    : shared_(shared),
+      slots_(corners.groups.size()),
+      groupOf_(corners.groups.size()),
+      shares_((Kept(corners.groups.size()) + kTriangleChunk - 1) / kTriangleChunk * groups) {
   lists_.values = corners.values.data();
   lists_.groups = corners.groups.data();
   lists_.normals = corners.normals.data();
   lists_.shared = shared.lists();
   lists_.slots = slots_.data();
+  lists_.groupOf = groupOf_.data();
+  lists_.shares = shares_.data();
+  lists_.groupCount = groups;
 }
 
 std::size_t FillBehind::Kept(std::size_t sorted) const {
@@ -126,9 +133,12 @@ void FillBehind::FillVertices(std::size_t first, std::size_t last) {
   }
 }
 
-// The centre is that of the three corners' vertices, whose values are the corners' own.
+// The centre is that of the three corners' vertices, whose values are the corners' own. The
+// triangles come in whole chunks (the last one may be short).
 void FillBehind::FillTriangles(std::size_t first, std::size_t last) {
   const Lists l = lists_;
+  GroupShare* shares = l.shares + first / kTriangleChunk * l.groupCount;
+  for (std::size_t g = 0; g < l.groupCount; ++g) shares[g].count = 0;
   for (std::size_t i = first; i < last; ++i) {
     Triangle& t = l.triangles[i + 1];
     const auto s = static_cast<std::size_t>(l.slots[i]);
@@ -141,6 +151,12 @@ void FillBehind::FillTriangles(std::size_t first, std::size_t last) {
     t.visible = kSet;
     t.centre = TriangleCentre(a, b, c);
     t.normal = l.normals[s];
+    l.groupOf[i] = t.group;
+    GroupShare& share = shares[t.group];
+    if (share.count++ == 0)
+      share.lo = share.hi = t.centre;
+    else
+      WidenBox(share.lo, share.hi, t.centre);
   }
 }
 
@@ -160,6 +176,41 @@ void FillBehind::Finish(Picture& p) {
   p.triangles.resize(Kept(sorted_) + 1);
   p.vertices[0] = Vertex{};
   p.triangles[0] = Triangle{};
+}
+
+void FillBehind::GroupMembers(Picture& p) const {
+  const std::size_t triangles = static_cast<std::size_t>(p.triangleCount());
+  const std::size_t chunks = (triangles + kTriangleChunk - 1) / kTriangleChunk;
+  const Lists l = lists_;
+  for (std::size_t g = 0; g < p.groups.size(); ++g) {
+    Group& group = p.groups[g];
+    group.members.clear();
+    group.dirty = kSet;
+    std::int32_t count = 0;
+    Vec3d lo, hi;
+    if (g < l.groupCount) {
+      for (std::size_t k = 0; k < chunks; ++k) {
+        const GroupShare& share = l.shares[k * l.groupCount + g];
+        if (share.count == 0) continue;
+        if (count == 0) {
+          lo = share.lo;
+          hi = share.hi;
+        }
+        WidenBox(lo, hi, share.lo);
+        WidenBox(lo, hi, share.hi);
+        count += share.count;
+      }
+    }
+    group.members.reserve(static_cast<std::size_t>(count));
+    group.memberCount = count;
+    group.centre = count == 0 ? Vec3d{}
+                              : Vec3d{Round4((lo.x + hi.x) / 2), Round4((lo.y + hi.y) / 2),
+                                      Round4((lo.z + hi.z) / 2)};
+  }
+  for (std::size_t i = 0; i < triangles; ++i)
+    p.groups[static_cast<std::size_t>(l.groupOf[i])].members.push_back(
+        static_cast<std::int32_t>(i + 1));
+  p.sceneDirty = kSet;
 }
 
 }  // namespace kel::detail

@@ -11,6 +11,7 @@
 //   ... once every corner is rounded and room is set aside:  fill.Open(p, bound);
 //   fill.Publish(true); fill.Work();            // then the workers are joined
 //   fill.Finish(p);
+//   fill.GroupMembers(p);                       // once p's groups are the new ones
 //
 // Nothing of the picture is written before Open, which comes only when nothing can fail any
 // more: every corner is rounded (an overflow leaves the picture as it was, and the rounding
@@ -30,7 +31,8 @@ namespace kel::detail {
 
 class alignas(64) FillBehind {
  public:
-  FillBehind(const RoundedCorners& corners, const SharedVertices& shared);
+  // groups: how many groups the triangles go into, group 0 among them.
+  FillBehind(const RoundedCorners& corners, const SharedVertices& shared, std::size_t groups);
 
   // Writes what the sorting makes ready once the fill is open, until everything is written or
   // the fill is aborted: on the workers, and on the sorting thread itself once it is done.
@@ -54,6 +56,11 @@ class alignas(64) FillBehind {
   // the triangle limit) and writes the records of the vertices beyond the old vertex array.
   // Allocates nothing.
   void Finish(Picture& p);
+  // After Finish, once p has its new groups: their member lists and centres, joined from what
+  // the workers gathered chunk by chunk as they wrote the triangles. The same as
+  // BuildAllGroupMembers gives: the lists run in the triangles' order, and the boxes of the
+  // centres join in any order, since the centres of rounded corners carry no NaN and no -0.
+  void GroupMembers(Picture& p) const;
 
  private:
   static constexpr std::size_t kTriangleChunk = 512;
@@ -71,6 +78,12 @@ class alignas(64) FillBehind {
   // What the workers read and write, taken once: the objects these come from are written by
   // the sorting thread all the time, and reading them on every record would take their cache
   // lines away from it.
+  // What one chunk of triangles adds to one group.
+  struct GroupShare {
+    std::int32_t count;
+    Vec3d lo, hi;  // the box of the members' centres, once count > 0
+  };
+
   struct Lists {
     Vertex* vertices = nullptr;
     Triangle* triangles = nullptr;
@@ -79,11 +92,16 @@ class alignas(64) FillBehind {
     const Vec3d* normals = nullptr;
     SharedVertices::Lists shared{};
     std::int32_t* slots = nullptr;  // per live triangle: its slot
+    std::int32_t* groupOf = nullptr;  // per live triangle written: its group
+    GroupShare* shares = nullptr;     // per chunk of triangles, per group
+    std::size_t groupCount = 0;
     std::size_t vertexRoom = 0;     // the vertex numbers p's vertex array holds already
   };
 
   const SharedVertices& shared_;
   UnclearedArray<std::int32_t> slots_;
+  UnclearedArray<std::int32_t> groupOf_;
+  UnclearedArray<GroupShare> shares_;
   Lists lists_;
   std::size_t sorted_ = 0;  // the sorting thread's own count of live triangles sorted
   bool open_ = false;       // and its own record of the opening

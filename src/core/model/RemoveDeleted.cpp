@@ -113,7 +113,8 @@ void RemoveDeleted(AppState& app, Flag keepGroups) {
     rounding.emplace(p, newGroup);
     const detail::RoundedCorners& corners = rounding->corners();
     shared.emplace(corners);
-    fill.emplace(corners, *shared);
+    fill.emplace(corners, *shared,
+                 static_cast<std::size_t>(*std::max_element(newGroup.begin(), newGroup.end())) + 1);
     rounding->Start(parts > 1 ? parts - 1 : 0, [&fill] { fill->Work(); });
     const std::int32_t step = ProgressStep(oldTriangleCount, 90);
     int percent = 5;
@@ -178,7 +179,7 @@ void RemoveDeleted(AppState& app, Flag keepGroups) {
   else
     Recount(p);
   app.cursor.selectedCount = 0;
-  BuildAllGroupMembers(p);
+  fill->GroupMembers(p);
   if (!IsSet(keepGroups)) {
     app.hooks.CloseWindow("frmGruppen");
     app.hooks.CloseWindow("frmNeuesDreieck");
