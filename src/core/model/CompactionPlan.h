@@ -5,10 +5,12 @@
 // its corners are 3 (t - 1) .. 3 (t - 1) + 2, and the slots of deleted triangles stay empty.
 //
 //   1. CornerRounding: every corner's values pass Round4 and are hashed, on a few worker
-//      threads, before anything changes (an overflow leaves the picture as it was);
+//      threads, before anything changes (an overflow leaves the picture as it was); within
+//      its run of slots, each corner is told the first corner at its position;
 //   2. SharedVertices: meanwhile the corners are taken in order as they are rounded, and
 //      each either finds the vertex made by an earlier corner with the same values and group
-//      or makes the next one;
+//      or makes the next one; only the first corner at a position in its run looks the
+//      position up, the others start from the vertices there the earlier one found;
 //   3. FillBehind (its own file): once every corner is rounded, the workers write the vertex
 //      and triangle records behind the sorting, as far as it has come.
 //

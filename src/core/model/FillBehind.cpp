@@ -91,8 +91,7 @@ void FillBehind::Work() {
         FillTriangles(first, end);
         continue;
       }
-      if (Claim(nextVertices_, kVertexChunk, std::min(lists_.vertexRoom, made), last, first,
-                end)) {
+      if (Claim(nextVertices_, kVertexChunk, std::min(lists_.vertexRoom, made), last, first, end)) {
         FillVertices(first + 1, end + 1);
         continue;
       }

@@ -75,15 +75,15 @@ class alignas(64) FillBehind {
   void FillTriangles(std::size_t first, std::size_t last);  // live triangles [first, last)
   std::size_t Kept(std::size_t sorted) const;  // of the sorted triangles, those within the limit
 
-  // What the workers read and write, taken once: the objects these come from are written by
-  // the sorting thread all the time, and reading them on every record would take their cache
-  // lines away from it.
   // What one chunk of triangles adds to one group.
   struct GroupShare {
     std::int32_t count;
     Vec3d lo, hi;  // the box of the members' centres, once count > 0
   };
 
+  // What the workers read and write, taken once: the objects these come from are written by
+  // the sorting thread all the time, and reading them on every record would take their cache
+  // lines away from it.
   struct Lists {
     Vertex* vertices = nullptr;
     Triangle* triangles = nullptr;
@@ -91,11 +91,11 @@ class alignas(64) FillBehind {
     const std::int32_t* groups = nullptr;
     const Vec3d* normals = nullptr;
     SharedVertices::Lists shared{};
-    std::int32_t* slots = nullptr;  // per live triangle: its slot
+    std::int32_t* slots = nullptr;    // per live triangle: its slot
     std::int32_t* groupOf = nullptr;  // per live triangle written: its group
     GroupShare* shares = nullptr;     // per chunk of triangles, per group
     std::size_t groupCount = 0;
-    std::size_t vertexRoom = 0;     // the vertex numbers p's vertex array holds already
+    std::size_t vertexRoom = 0;  // the vertex numbers p's vertex array holds already
   };
 
   const SharedVertices& shared_;
@@ -103,8 +103,8 @@ class alignas(64) FillBehind {
   UnclearedArray<std::int32_t> groupOf_;
   UnclearedArray<GroupShare> shares_;
   Lists lists_;
-  std::size_t sorted_ = 0;  // the sorting thread's own count of live triangles sorted
-  bool open_ = false;       // and its own record of the opening
+  std::size_t sorted_ = 0;      // the sorting thread's own count of live triangles sorted
+  bool open_ = false;           // and its own record of the opening
   std::vector<Vertex> longer_;  // the room for a vertex array longer than p's
   // The sorting's progress: live triangles sorted | vertices made << 31 | kOpen | kLast.
   alignas(64) std::atomic<std::uint64_t> progress_{0};

@@ -158,7 +158,8 @@ PooledThread::PooledThread(std::function<void()> work) {
   slot_ = slot;
 }
 
-PooledThread::PooledThread(PooledThread&& other) noexcept : slot_(std::exchange(other.slot_, nullptr)) {}
+PooledThread::PooledThread(PooledThread&& other) noexcept
+    : slot_(std::exchange(other.slot_, nullptr)) {}
 
 PooledThread& PooledThread::operator=(PooledThread&& other) noexcept {
   if (this != &other) {

@@ -26,7 +26,7 @@ class PooledThread {
   explicit PooledThread(std::function<void()> work);
   PooledThread(PooledThread&& other) noexcept;
   PooledThread& operator=(PooledThread&& other) noexcept;  // joins the work it had first
-  ~PooledThread();  // joins
+  ~PooledThread();                                         // joins
 
   bool joinable() const { return slot_ != nullptr; }
   // Waits for the work to return.

@@ -77,7 +77,9 @@ TEST(PooledThread, MovingOverAWorkerAndDestroyingOneJoinIt) {
 // A process made by fork has none of the kept threads: its work gets threads of its own (it
 // waited for a kept thread that was not there).
 TEST(PooledThread, AForkedProcessFindsThreadsForItsWork) {
-  { PooledThread warm([] {}); }
+  {
+    PooledThread warm([] {});
+  }
   const pid_t pid = ::fork();
   if (pid == 0) {
     ::alarm(20);
