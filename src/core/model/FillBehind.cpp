@@ -2,17 +2,11 @@
 
 #include <algorithm>
 
+#include "model/CpuRelax.h"
+
 namespace kel::detail {
 
 namespace {
-
-void CpuRelax() {
-#if defined(__x86_64__) || defined(__i386__)
-  __builtin_ia32_pause();
-#elif defined(__aarch64__)
-  asm volatile("yield");
-#endif
-}
 
 // Claims the next chunk of `next` when it lies below `ready` in full, or at the end in part:
 // [first, end) is then the chunk's range.

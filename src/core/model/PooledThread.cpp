@@ -10,6 +10,8 @@
 #include <utility>
 #include <vector>
 
+#include "model/CpuRelax.h"
+
 namespace kel {
 
 namespace {
@@ -20,14 +22,6 @@ constexpr std::size_t kKept = 8;
 
 // The work is short: the one waiting for it looks again for a while before it sleeps.
 constexpr std::chrono::microseconds kLookAgainFor{50};
-
-void CpuRelax() {
-#if defined(__x86_64__) || defined(__i386__)
-  __builtin_ia32_pause();
-#elif defined(__aarch64__)
-  asm volatile("yield");
-#endif
-}
 
 }  // namespace
 
