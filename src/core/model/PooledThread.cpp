@@ -76,10 +76,16 @@ class Pool {
  public:
   Pool() { pthread_atfork(&LockForFork, &UnlockAfterFork, &ForgetAfterFork); }
 
+  // The free threads end; one still working as the process ends is let go.
   ~Pool() {
     std::lock_guard lock(m_);
     for (auto& slot : slots_) {
-      slot->state.store(PooledThread::Slot::kQuit, std::memory_order_release);
+      int free = PooledThread::Slot::kFree;
+      if (!slot->state.compare_exchange_strong(free, PooledThread::Slot::kQuit)) {
+        slot->thread.detach();
+        static_cast<void>(slot.release());
+        continue;
+      }
       slot->state.notify_all();
       slot->thread.join();
     }

@@ -97,7 +97,16 @@ void TextBlocks::Run(const Take& take) {
   };
   std::vector<PooledThread> workers;
   workers.reserve(threads);
-  for (std::size_t i = 0; i < threads; ++i) workers.emplace_back(work);
+  for (std::size_t i = 0; i < threads; ++i) {
+    try {
+      workers.emplace_back(work);
+    } catch (...) {
+      // No thread to be had: the workers made so far build every block (ended here, the ones
+      // waiting for the file to come nearer would wait for ever).
+      if (workers.empty()) throw;
+      break;
+    }
+  }
 
   // The workers are joined whatever happens here, also when taking a block throws.
   std::exception_ptr taking;
