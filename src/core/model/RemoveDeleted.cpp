@@ -116,14 +116,18 @@ void RemoveDeleted(AppState& app, Flag keepGroups) {
     fill.emplace(corners, *shared,
                  static_cast<std::size_t>(*std::max_element(newGroup.begin(), newGroup.end())) + 1);
     rounding->Start(parts > 1 ? parts - 1 : 0, [&fill] { fill->Work(); });
-    const std::int32_t step = ProgressStep(oldTriangleCount, 90);
+    const auto step = static_cast<std::size_t>(ProgressStep(oldTriangleCount, 90));
     int percent = 5;
+    std::size_t untilStep = step;  // counts down to the next slot that adds a percent
     for (std::size_t s = 0; s < slots; ++s) {
-      if ((s + 1) % static_cast<std::size_t>(step) == 0 && percent < 95) {
-        r.SetProgress(++percent);
-        // While the workers write the records, the windows that show them (and read them as
-        // they are drawn) are not let in.
-        if (!fill->isOpen()) r.Yield();
+      if (--untilStep == 0) {
+        untilStep = step;
+        if (percent < 95) {
+          r.SetProgress(++percent);
+          // While the workers write the records, the windows that show them (and read them as
+          // they are drawn) are not let in.
+          if (!fill->isOpen()) r.Yield();
+        }
       }
       rounding->WaitFor(s);
       if (corners.groups[s] == detail::RoundedCorners::kGone) continue;
