@@ -196,9 +196,7 @@ void FillBehind::GroupMembers(Picture& p) const {
     }
     group.members.reserve(static_cast<std::size_t>(count));
     group.memberCount = count;
-    group.centre = count == 0 ? Vec3d{}
-                              : Vec3d{Round4((lo.x + hi.x) / 2), Round4((lo.y + hi.y) / 2),
-                                      Round4((lo.z + hi.z) / 2)};
+    group.centre = count == 0 ? Vec3d{} : RoundedBoxCentre(lo, hi);
   }
   for (std::size_t i = 0; i < triangles; ++i)
     p.groups[static_cast<std::size_t>(l.groupOf[i])].members.push_back(

@@ -129,4 +129,9 @@ inline double Round4(double a) {
   return n / 10000;
 }
 
+// The middle of the box from lo to hi, to four decimals: a group's centre.
+inline Vec3d RoundedBoxCentre(const Vec3d& lo, const Vec3d& hi) {
+  return {Round4((lo.x + hi.x) / 2), Round4((lo.y + hi.y) / 2), Round4((lo.z + hi.z) / 2)};
+}
+
 }  // namespace kel

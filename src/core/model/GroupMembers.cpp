@@ -22,7 +22,7 @@ void FinishMemberList(const Picture& p, Group& g) {
   }
   Vec3d lo = p.triangles[g.members.front()].centre, hi = lo;
   for (std::int32_t t : g.members) WidenBox(lo, hi, p.triangles[t].centre);
-  g.centre = {Round4((lo.x + hi.x) / 2), Round4((lo.y + hi.y) / 2), Round4((lo.z + hi.z) / 2)};
+  g.centre = RoundedBoxCentre(lo, hi);
 }
 
 }  // namespace
@@ -60,10 +60,7 @@ void BuildAllGroupMembers(Picture& p) {
   for (std::size_t g = 0; g < p.groups.size(); ++g) {
     Group& group = p.groups[g];
     group.memberCount = static_cast<std::int32_t>(group.members.size());
-    group.centre = group.members.empty() ? Vec3d{}
-                                         : Vec3d{Round4((lo[g].x + hi[g].x) / 2),
-                                                 Round4((lo[g].y + hi[g].y) / 2),
-                                                 Round4((lo[g].z + hi[g].z) / 2)};
+    group.centre = group.members.empty() ? Vec3d{} : RoundedBoxCentre(lo[g], hi[g]);
   }
 }
 
