@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "model/CpuRelax.h"
+#include "model/SpinWait.h"
 
 namespace kel::detail {
 
@@ -95,16 +95,12 @@ void FillBehind::Work() {
   }
 }
 
-// The sorting comes on by a chunk every few microseconds: a worker first looks again for a
-// while before it sleeps, since being woken takes longer than that and would cost the sorting
-// thread a call into the system each time.
+// The sorting comes on by a chunk every few microseconds: a worker looks again for a while
+// before it sleeps.
 void FillBehind::WaitForProgress(std::uint64_t seen) {
-  const auto until = std::chrono::steady_clock::now() + kLookAgainFor;
-  for (int k = 1;; ++k) {
-    if (progress_.load(std::memory_order_acquire) != seen) return;
-    CpuRelax();
-    if (k % 64 == 0 && std::chrono::steady_clock::now() > until) break;
-  }
+  if (LookAgainFor(kLookAgainFor,
+                   [&] { return progress_.load(std::memory_order_acquire) != seen; }))
+    return;
   waiting_.fetch_add(1, std::memory_order_seq_cst);
   progress_.wait(seen, std::memory_order_acquire);
   waiting_.fetch_sub(1, std::memory_order_relaxed);

@@ -10,7 +10,7 @@
 #include <utility>
 #include <vector>
 
-#include "model/CpuRelax.h"
+#include "model/SpinWait.h"
 
 namespace kel {
 
@@ -56,17 +56,11 @@ struct PooledThread::Slot {
   }
 
   void AwaitDone() {
-    const auto until = std::chrono::steady_clock::now() + kLookAgainFor;
-    for (int k = 1; state.load(std::memory_order_acquire) != kDone; ++k) {
-      CpuRelax();
-      if (k % 64 == 0 && std::chrono::steady_clock::now() > until) {
-        int s = state.load(std::memory_order_acquire);
-        while (s != kDone) {
-          state.wait(s, std::memory_order_acquire);
-          s = state.load(std::memory_order_acquire);
-        }
-      }
-    }
+    const auto done = [this] { return state.load(std::memory_order_acquire) == kDone; };
+    if (LookAgainFor(kLookAgainFor, done)) return;
+    for (int s = state.load(std::memory_order_acquire); s != kDone;
+         s = state.load(std::memory_order_acquire))
+      state.wait(s, std::memory_order_acquire);
   }
 };
 
