@@ -28,7 +28,8 @@ void RunParts(std::size_t parts, const std::function<void(std::size_t part)>& wo
   std::vector<PooledThread> workers;
   workers.reserve(parts - 1);
   try {
-    for (std::size_t part = 1; part < parts; ++part) workers.emplace_back([&run, part] { run(part); });
+    for (std::size_t part = 1; part < parts; ++part)
+      workers.emplace_back([&run, part] { run(part); });
   } catch (...) {
     // No thread to be had: the parts that did not get one run here.
     for (std::size_t part = workers.size() + 1; part < parts; ++part) run(part);

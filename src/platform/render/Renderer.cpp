@@ -173,7 +173,8 @@ void Renderer::BeginInitDevice() {
   QThread* caller = QThread::currentThread();
   s.creating = std::async(std::launch::async, [&device = s.device, surface = s.view.data(), caller] {
     std::string error;
-    if (device.Create(surface, error, GlDevice::Programs::kLater) && device.CompileFirstFrameProgram(error))
+    if (device.Create(surface, error, GlDevice::Programs::kLater) &&
+        device.CompileFirstFrameProgram(error))
       device.WarmUpFirstFrame();
     device.HandOver(caller);
     return error;

@@ -144,8 +144,9 @@ ObjLists BuildObjLists(const Picture& p) {
       lists.positions = std::move(values);
     } else {
       std::vector<std::array<double, 2>> values;
-      NumberValues(p, values, texel,
-                   [](const VertexData& d) { return std::array<double, 2>{d.tu, d.tv}; });
+      NumberValues(p, values, texel, [](const VertexData& d) {
+        return std::array<double, 2>{d.tu, d.tv};
+      });
       lists.texels = std::move(values);
     }
   };
