@@ -153,8 +153,13 @@ void GlDevice::WarmUpFirstFrame() {
   glBufferData(GL_ARRAY_BUFFER, sizeof corners, corners, GL_STATIC_DRAW);
   DescribeRenderVertices();
   glBindFramebuffer(GL_FRAMEBUFFER, context_->defaultFramebufferObject());
-  glViewport(0, 0, 16, 16);
+  // The whole window's colour and depth first, sent off at once: the rasteriser's threads write
+  // every page of the fresh buffers now, beside this thread's building of the draw code, instead
+  // of in the first frame. Nothing of it is shown: the first frame clears again.
   glDepthMask(GL_TRUE);
+  glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+  glFlush();
+  glViewport(0, 0, 16, 16);
   glUseProgram(p.id);
   bound_ = p.id;
   glUniformMatrix4fv(p.wvp, 1, GL_FALSE, kIdentity4.data());

@@ -40,9 +40,10 @@ class GlDevice final : public DrawSink, protected QOpenGLExtraFunctions {
   enum class Programs { kAll, kLater };
   bool Create(QSurface* surface, std::string& error, Programs programs = Programs::kAll);
   bool CompileFirstFrameProgram(std::string& error);
-  // Draws one triangle and one line with the plain scene program into the surface's back
-  // buffer, in the states a frame starts with, so that a software rasteriser has made its code
-  // for them before the first frame (which clears the buffer first).
+  // Clears the surface's back buffer and draws one triangle and one line with the plain scene
+  // program into it, in the states a frame starts with, so that a software rasteriser has
+  // written its fresh buffers and made its code for those states before the first frame (which
+  // clears the buffer again).
   void WarmUpFirstFrame();
   // After Create on another thread: the context lets go of that thread and belongs to the
   // given one from now on.
