@@ -2,7 +2,8 @@
 
 // Work of the start that needs nothing of the program and runs beside the toolkit's own set-up:
 // reading the system's font configuration, which the first text of the first window waits for
-// otherwise. Made before the QApplication, finished before the editor's first window.
+// otherwise. Made before the QApplication, finished before the editor's first window. It also
+// sets the memory allocator's steps for the whole run, before any other thread exists.
 
 #include <thread>
 
