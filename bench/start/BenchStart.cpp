@@ -2,7 +2,7 @@
 // program runs it, in a fresh copy of the program folder's data) beside a bare Qt window with
 // an OpenGL context that clears and presents once (bare_gl_window, linked with the toolkit's
 // GUI library alone). Each run is a new process, so loading the libraries, the toolkit and the
-// OpenGL driver is counted for both.
+// OpenGL driver is counted for both. The two start by turns.
 //
 //   bench_start [benchmark flags]      the measurement (under X)
 //   bench_start --phases               one start of the editor with the time of each step
@@ -18,6 +18,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <deque>
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -111,16 +112,39 @@ double StartOnce(const char* kind) {
   return reported ? std::chrono::duration<double>(t1 - t0).count() : -1;
 }
 
-void Start(benchmark::State& state, const char* kind) {
+// The bare window's starts made right after the editor's, oldest first: the machine's speed
+// changes by a third within seconds, so each start of the editor has one of the bare window
+// beside it, and the reference's benchmark reports those.
+std::deque<double>& BareStartsBeside() {
+  static std::deque<double> starts;
+  return starts;
+}
+
+void BM_StartEditor(benchmark::State& state) {
   for (auto _ : state) {
-    const double s = StartOnce(kind);
+    const double editor = StartOnce("--editor");
+    const double bare = StartOnce("--bare");
+    if (editor < 0 || bare < 0) return state.SkipWithError("der Start ist misslungen");
+    BareStartsBeside().push_back(bare);
+    state.SetIterationTime(editor);
+  }
+}
+
+// Run alone (a filter without the editor), the bare window starts on its own.
+void BM_StartBareWindow(benchmark::State& state) {
+  for (auto _ : state) {
+    std::deque<double>& beside = BareStartsBeside();
+    double s = 0;
+    if (beside.empty()) {
+      s = StartOnce("--bare");
+    } else {
+      s = beside.front();
+      beside.pop_front();
+    }
     if (s < 0) return state.SkipWithError("der Start ist misslungen");
     state.SetIterationTime(s);
   }
 }
-
-void BM_StartEditor(benchmark::State& state) { Start(state, "--editor"); }
-void BM_StartBareWindow(benchmark::State& state) { Start(state, "--bare"); }
 
 BENCHMARK(BM_StartEditor)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(5);
 BENCHMARK(BM_StartBareWindow)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(5);
