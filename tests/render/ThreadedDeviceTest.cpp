@@ -1,7 +1,8 @@
 // The view's context made on a thread of its own while the caller waits for its window: the
 // caller takes it over, draws with it and lets it go as with a context made in place. The
-// thread also draws once into the back buffer, so that the first frame finds the rasteriser's
-// code made; the first frame must look as one drawn without it.
+// thread also clears the back buffer and draws into it once, so that the first frame finds the
+// rasteriser's buffers written and its code made; the first frame must look as one drawn
+// without it.
 
 #include <QCoreApplication>
 #include <QOpenGLContext>
