@@ -5,8 +5,10 @@
 #include <filesystem>
 
 #include "Form1.h"
+#include "model/AllocatorSteps.h"
 
 int main(int argc, char** argv) {
+  kel::SetAllocatorSteps();
   QApplication app(argc, argv);
   const std::filesystem::path folder = QCoreApplication::applicationDirPath().toStdString();
   kel::Form1 window(folder);

@@ -9,6 +9,7 @@
 
 #include "CommandLine.h"
 #include "files/FileProblem.h"
+#include "model/AllocatorSteps.h"
 
 namespace {
 
@@ -39,6 +40,7 @@ const char* kUsage =
 }  // namespace
 
 int main(int argc, char** argv) {
+  kel::SetAllocatorSteps();
   using namespace kel::vx3;
   std::vector<std::string> args(argv + 1, argv + argc);
   if (args.empty() || args[0] == "--help" || args[0] == "-h" || args[0] == "hilfe") {

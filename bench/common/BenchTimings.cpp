@@ -4,6 +4,8 @@
 #include <cstdio>
 #include <string_view>
 
+#include "model/AllocatorSteps.h"
+
 namespace kel::bench {
 
 namespace {
@@ -140,6 +142,7 @@ int RunWithSummary(int argc, char** argv,
                    const std::function<void(const TimingReporter&)>& summary) {
   // The machine is shared: unless the command line says otherwise, every benchmark runs five
   // times, and the closing table reads their medians.
+  SetAllocatorSteps();  // as the programs do
   std::vector<char*> args(argv, argv + argc);
   static char defaultRepetitions[] = "--benchmark_repetitions=5";
   if (std::none_of(args.begin(), args.end(), [](const char* a) {
