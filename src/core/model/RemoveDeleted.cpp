@@ -50,10 +50,15 @@ std::vector<std::int32_t> NewGroupNumbers(const Picture& p, Flag keepGroups) {
     for (std::int32_t g = 0; g <= groups; ++g) number[g] = g;
     return number;
   }
+  // The search ends as soon as every group has shown a live member: in most pictures that is
+  // within the first few triangles, not after all of them.
   std::vector<bool> hasMember(number.size(), false);
-  for (std::int32_t t = 1; t <= p.triangleCount(); ++t) {
+  std::int32_t found = 0;
+  for (std::int32_t t = 1; t <= p.triangleCount() && found < groups; ++t) {
     const Triangle& tri = p.triangles[t];
-    if (!IsSet(tri.deleted) && tri.group >= 0 && tri.group <= groups) hasMember[tri.group] = true;
+    if (IsSet(tri.deleted) || tri.group < 1 || tri.group > groups || hasMember[tri.group]) continue;
+    hasMember[tri.group] = true;
+    ++found;
   }
   std::int32_t next = 1;
   for (std::int32_t g = 1; g <= groups; ++g)
