@@ -140,15 +140,20 @@ void PrintSummary(const TimingReporter& t, const char* title,
 
 int RunWithSummary(int argc, char** argv,
                    const std::function<void(const TimingReporter&)>& summary) {
-  // The machine is shared: unless the command line says otherwise, every benchmark runs five
-  // times, and the closing table reads their medians.
   SetAllocatorSteps();  // as the programs do
+  // The machine is shared and changes its speed by a third within minutes: unless the command
+  // line says otherwise, every benchmark runs five times, the runs of all benchmarks in a mixed
+  // order (so that a fast form and its reference see the machine alike), and the closing table
+  // reads their medians.
   std::vector<char*> args(argv, argv + argc);
   static char defaultRepetitions[] = "--benchmark_repetitions=5";
-  if (std::none_of(args.begin(), args.end(), [](const char* a) {
-        return std::string_view(a).starts_with("--benchmark_repetitions");
-      }))
-    args.insert(args.begin() + (argc > 0 ? 1 : 0), defaultRepetitions);
+  static char defaultInterleaving[] = "--benchmark_enable_random_interleaving=true";
+  for (char* flag : {defaultRepetitions, defaultInterleaving}) {
+    const std::string_view name = std::string_view(flag).substr(0, std::string_view(flag).find('='));
+    if (std::none_of(args.begin(), args.end(),
+                     [name](const char* a) { return std::string_view(a).starts_with(name); }))
+      args.insert(args.begin() + (argc > 0 ? 1 : 0), flag);
+  }
   int count = static_cast<int>(args.size());
   args.push_back(nullptr);
   argv = args.data();
