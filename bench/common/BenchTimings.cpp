@@ -149,7 +149,8 @@ int RunWithSummary(int argc, char** argv,
   static char defaultRepetitions[] = "--benchmark_repetitions=5";
   static char defaultInterleaving[] = "--benchmark_enable_random_interleaving=true";
   for (char* flag : {defaultRepetitions, defaultInterleaving}) {
-    const std::string_view name = std::string_view(flag).substr(0, std::string_view(flag).find('='));
+    const std::string_view name =
+        std::string_view(flag).substr(0, std::string_view(flag).find('='));
     if (std::none_of(args.begin(), args.end(),
                      [name](const char* a) { return std::string_view(a).starts_with(name); }))
       args.insert(args.begin() + (argc > 0 ? 1 : 0), flag);

@@ -12,7 +12,7 @@
 // freed, so both are set where it would raise them at most: blocks up to 32 MiB come from the
 // heaps, and a heap gives back what is free at its top beyond 64 MiB. The picture's large
 // arrays (the compaction's and the exports' lists) then reuse pages that are written already
-// instead of being mapped and unmapped, with every core told, on each run.
+// instead of being mapped afresh and given back on every run.
 
 namespace kel {
 

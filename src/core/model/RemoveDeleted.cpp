@@ -50,8 +50,8 @@ std::vector<std::int32_t> NewGroupNumbers(const Picture& p, Flag keepGroups) {
     for (std::int32_t g = 0; g <= groups; ++g) number[g] = g;
     return number;
   }
-  // The search ends as soon as every group has shown a live member: in most pictures that is
-  // within the first few triangles, not after all of them.
+  // The search ends as soon as every group has shown a live member, which in a picture whose
+  // groups all keep triangles is usually long before its last triangle.
   std::vector<bool> hasMember(number.size(), false);
   std::int32_t found = 0;
   for (std::int32_t t = 1; t <= p.triangleCount() && found < groups; ++t) {
