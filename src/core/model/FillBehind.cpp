@@ -184,9 +184,10 @@ void FillBehind::GroupMembers(Picture& p) const {
         if (count == 0) {
           lo = share.lo;
           hi = share.hi;
+        } else {
+          WidenBox(lo, hi, share.lo);
+          WidenBox(lo, hi, share.hi);
         }
-        WidenBox(lo, hi, share.lo);
-        WidenBox(lo, hi, share.hi);
         count += share.count;
       }
     }
