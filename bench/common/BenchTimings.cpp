@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <string>
 #include <string_view>
 
 #include "model/AllocatorSteps.h"
@@ -139,14 +140,15 @@ void PrintSummary(const TimingReporter& t, const char* title,
 }
 
 int RunWithSummary(int argc, char** argv,
-                   const std::function<void(const TimingReporter&)>& summary) {
+                   const std::function<void(const TimingReporter&)>& summary, int repetitions) {
   SetAllocatorSteps();  // as the programs do
   // The machine is shared and changes its speed by a third within minutes: unless the command
-  // line says otherwise, every benchmark runs five times, the runs of all benchmarks in a mixed
-  // order (so that a fast form and its reference see the machine alike), and the closing table
-  // reads their medians.
+  // line says otherwise, every benchmark runs as often as the program asks (five times unless it
+  // asks for more), the runs of all benchmarks in a mixed order (so that a fast form and its
+  // reference see the machine alike), and the closing table reads their medians.
   std::vector<char*> args(argv, argv + argc);
-  static char defaultRepetitions[] = "--benchmark_repetitions=5";
+  std::string repetitionsFlag = "--benchmark_repetitions=" + std::to_string(repetitions);
+  char* defaultRepetitions = repetitionsFlag.data();
   static char defaultInterleaving[] = "--benchmark_enable_random_interleaving=true";
   for (char* flag : {defaultRepetitions, defaultInterleaving}) {
     const std::string_view name =

@@ -64,8 +64,10 @@ struct SummaryRow {
 void PrintSummary(const TimingReporter& t, const char* title,
                   const std::vector<std::int64_t>& sizes, const std::vector<SummaryRow>& rows);
 
-// Runs the benchmarks the command line selects, then the closing table.
+// Runs the benchmarks the command line selects, then the closing table. Unless the command line
+// says otherwise, every benchmark runs `repetitions` times.
 int RunWithSummary(int argc, char** argv,
-                   const std::function<void(const TimingReporter&)>& summary);
+                   const std::function<void(const TimingReporter&)>& summary,
+                   int repetitions = 5);
 
 }  // namespace kel::bench

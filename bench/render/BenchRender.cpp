@@ -29,6 +29,14 @@ namespace {
 
 constexpr int kWidth = 1280, kHeight = 1024;
 
+// Many short runs rather than a few long ones: the machine's speed changes from one second to
+// the next, and a frame takes about 10 ms, so twenty runs of a fifth of a second each, mixed
+// among the other benchmarks' runs, give each form and its reference medians taken over the
+// same moments (with five runs of a second, the ratio of faces and edges to faces alone moved
+// between 0.68 and 0.92 from one start of the program to the next; with these, by 0.03).
+constexpr double kMinSeconds = 0.2;
+constexpr int kRepetitions = 20;
+
 // The camera looks at the middle of the picture from far enough to see all of it, from below:
 // the sheets of the benchmark picture face downwards, and from above every triangle would be
 // culled.
@@ -142,12 +150,12 @@ void Reference(benchmark::State& state, bool lines) {
 void BM_ReferenceStaticBuffer(benchmark::State& state) { Reference(state, false); }
 void BM_ReferenceLines(benchmark::State& state) { Reference(state, true); }
 
-BENCHMARK(BM_ViewUnchanged)->Unit(benchmark::kMillisecond)->MinTime(1.0)->UseRealTime();
-BENCHMARK(BM_ViewOneGroupChanged)->Unit(benchmark::kMillisecond)->MinTime(1.0)->UseRealTime();
-BENCHMARK(BM_ReferenceStaticBuffer)->Unit(benchmark::kMillisecond)->MinTime(1.0)->UseRealTime();
-BENCHMARK(BM_ViewFacesAndEdges)->Unit(benchmark::kMillisecond)->MinTime(1.0)->UseRealTime();
-BENCHMARK(BM_ViewEdgesOnly)->Unit(benchmark::kMillisecond)->MinTime(1.0)->UseRealTime();
-BENCHMARK(BM_ReferenceLines)->Unit(benchmark::kMillisecond)->MinTime(1.0)->UseRealTime();
+BENCHMARK(BM_ViewUnchanged)->Unit(benchmark::kMillisecond)->MinTime(kMinSeconds)->UseRealTime();
+BENCHMARK(BM_ViewOneGroupChanged)->Unit(benchmark::kMillisecond)->MinTime(kMinSeconds)->UseRealTime();
+BENCHMARK(BM_ReferenceStaticBuffer)->Unit(benchmark::kMillisecond)->MinTime(kMinSeconds)->UseRealTime();
+BENCHMARK(BM_ViewFacesAndEdges)->Unit(benchmark::kMillisecond)->MinTime(kMinSeconds)->UseRealTime();
+BENCHMARK(BM_ViewEdgesOnly)->Unit(benchmark::kMillisecond)->MinTime(kMinSeconds)->UseRealTime();
+BENCHMARK(BM_ReferenceLines)->Unit(benchmark::kMillisecond)->MinTime(kMinSeconds)->UseRealTime();
 
 }  // namespace
 
@@ -169,5 +177,5 @@ int main(int argc, char** argv) {
   // are the editor's own (with one thread per core they come about a quarter sooner).
   setenv("LP_NUM_THREADS", "2", 0);
   QGuiApplication app(argc, argv);
-  return kel::bench::RunWithSummary(argc, argv, kel::bench::Summary);
+  return kel::bench::RunWithSummary(argc, argv, kel::bench::Summary, kel::bench::kRepetitions);
 }
