@@ -140,22 +140,21 @@ void PrintSummary(const TimingReporter& t, const char* title,
 }
 
 int RunWithSummary(int argc, char** argv,
-                   const std::function<void(const TimingReporter&)>& summary, int repetitions) {
+                   const std::function<void(const TimingReporter&)>& summary,
+                   const RunDefaults& defaults) {
   SetAllocatorSteps();  // as the programs do
-  // The machine is shared and changes its speed by a third within minutes: unless the command
-  // line says otherwise, every benchmark runs as often as the program asks (five times unless it
-  // asks for more), the runs of all benchmarks in a mixed order (so that a fast form and its
-  // reference see the machine alike), and the closing table reads their medians.
+  // The machine is shared and changes its speed by a third within minutes: every benchmark runs
+  // several times, by default the runs of all benchmarks in a mixed order (so that a fast form
+  // and its reference see the machine alike), and the closing table reads their medians.
   std::vector<char*> args(argv, argv + argc);
-  std::string repetitionsFlag = "--benchmark_repetitions=" + std::to_string(repetitions);
-  char* defaultRepetitions = repetitionsFlag.data();
-  static char defaultInterleaving[] = "--benchmark_enable_random_interleaving=true";
-  for (char* flag : {defaultRepetitions, defaultInterleaving}) {
-    const std::string_view name =
-        std::string_view(flag).substr(0, std::string_view(flag).find('='));
+  std::string repetitions = "--benchmark_repetitions=" + std::to_string(defaults.repetitions);
+  std::string mixed = std::string("--benchmark_enable_random_interleaving=") +
+                      (defaults.mixedOrder ? "true" : "false");
+  for (std::string* flag : {&repetitions, &mixed}) {
+    const std::string_view name = std::string_view(*flag).substr(0, flag->find('='));
     if (std::none_of(args.begin(), args.end(),
                      [name](const char* a) { return std::string_view(a).starts_with(name); }))
-      args.insert(args.begin() + (argc > 0 ? 1 : 0), flag);
+      args.insert(args.begin() + (argc > 0 ? 1 : 0), flag->data());
   }
   int count = static_cast<int>(args.size());
   args.push_back(nullptr);

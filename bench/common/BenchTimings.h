@@ -64,10 +64,15 @@ struct SummaryRow {
 void PrintSummary(const TimingReporter& t, const char* title,
                   const std::vector<std::int64_t>& sizes, const std::vector<SummaryRow>& rows);
 
-// Runs the benchmarks the command line selects, then the closing table. Unless the command line
-// says otherwise, every benchmark runs `repetitions` times.
+// What a benchmark program runs by default, unless its command line says otherwise.
+struct RunDefaults {
+  int repetitions = 5;     // of every benchmark
+  bool mixedOrder = true;  // the repetitions of all benchmarks in a random order
+};
+
+// Runs the benchmarks the command line selects, then the closing table.
 int RunWithSummary(int argc, char** argv,
                    const std::function<void(const TimingReporter&)>& summary,
-                   int repetitions = 5);
+                   const RunDefaults& defaults = {});
 
 }  // namespace kel::bench

@@ -177,5 +177,6 @@ int main(int argc, char** argv) {
   // are the editor's own (with one thread per core they come about a quarter sooner).
   setenv("LP_NUM_THREADS", "2", 0);
   QGuiApplication app(argc, argv);
-  return kel::bench::RunWithSummary(argc, argv, kel::bench::Summary, kel::bench::kRepetitions);
+  return kel::bench::RunWithSummary(argc, argv, kel::bench::Summary,
+                                   {.repetitions = kel::bench::kRepetitions});
 }

@@ -171,5 +171,7 @@ int main(int argc, char** argv) {
     int n = 1;
     return kel::bench::RunEditor(n, argv, kel::bench::Folder().c_str(), true);
   }
-  return kel::bench::RunWithSummary(argc, argv, kel::bench::Summary);
+  // In the declared order: every start of the editor brings the bare window's start beside it,
+  // which the bare window's benchmark then reports.
+  return kel::bench::RunWithSummary(argc, argv, kel::bench::Summary, {.mixedOrder = false});
 }
