@@ -33,7 +33,7 @@ constexpr int kWidth = 1280, kHeight = 1024;
 // the next, and a frame takes about 10 ms, so twenty runs of a fifth of a second each, mixed
 // among the other benchmarks' runs, give each form and its reference medians taken over the
 // same moments (with five runs of a second, the ratio of faces and edges to faces alone moved
-// between 0.68 and 0.92 from one start of the program to the next; with these, between 0.77
+// between 0.70 and 0.92 from one start of the program to the next; with these, between 0.77
 // and 0.81 in five starts).
 constexpr double kMinSeconds = 0.2;
 constexpr int kRepetitions = 20;
