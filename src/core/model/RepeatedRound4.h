@@ -21,8 +21,7 @@ class RepeatedRounding {
   T operator()(T v) {
     const Bits bits = std::bit_cast<Bits>(v);
     if (bits != in_) {
-      const T out = Round(v);  // may throw; then the last value stays remembered
-      out_ = out;
+      out_ = Round(v);  // may throw; then the last value stays remembered
       in_ = bits;
     }
     return out_;
