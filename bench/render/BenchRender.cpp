@@ -12,12 +12,12 @@
 
 #include <cmath>
 #include <cstdio>
-#include <cstdlib>
 #include <map>
 #include <set>
 #include <string>
 
 #include "BenchTimings.h"
+#include "RasteriserThreads.h"
 #include "ReferenceDraw.h"
 #include "Renderer.h"
 #include "TestPictures.h"
@@ -174,9 +174,9 @@ void Summary(const TimingReporter& t) {
 }  // namespace kel::bench
 
 int main(int argc, char** argv) {
-  // As the editor's main does: two threads of Mesa's software rasteriser, so that the frames
-  // are the editor's own (with one thread per core they come about a quarter sooner).
-  setenv("LP_NUM_THREADS", "2", 0);
+  // As the editor's main does, so that the frames are the editor's own (with one thread per
+  // core they come about a quarter sooner).
+  kel::UseTwoRasteriserThreads();
   QGuiApplication app(argc, argv);
   return kel::bench::RunWithSummary(argc, argv, kel::bench::Summary,
                                    {.repetitions = kel::bench::kRepetitions});

@@ -25,6 +25,7 @@
 
 #include "BenchTimings.h"
 #include "Main.h"
+#include "RasteriserThreads.h"
 #include "StartAhead.h"
 #include "TempFolder.h"
 
@@ -47,8 +48,7 @@ void Report() {
 }
 
 int RunEditor(int argc, char** argv, const char* folder, bool phases) {
-  // As the program's main does.
-  setenv("LP_NUM_THREADS", "2", 0);
+  UseTwoRasteriserThreads();  // as the program's main does
   const auto t0 = Clock::now();
   StartAhead ahead;
   QApplication application(argc, argv);

@@ -10,6 +10,7 @@ add_library(kelvari_gl STATIC
   ${CMAKE_CURRENT_LIST_DIR}/GlShaders.cpp
   ${CMAKE_CURRENT_LIST_DIR}/GlView.cpp
   ${CMAKE_CURRENT_LIST_DIR}/Mipmaps.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/RasteriserThreads.cpp
   ${CMAKE_CURRENT_LIST_DIR}/Renderer.cpp
   ${CMAKE_CURRENT_LIST_DIR}/TextureDecode.cpp
   ${CMAKE_CURRENT_LIST_DIR}/TileLoader.cpp
