@@ -16,7 +16,7 @@ namespace kel {
 
 namespace {
 
-// Enough for the bulk work of one edit (a compaction's three workers, an export's block
+// Enough for the bulk work of one edit (a compaction's five workers, an export's block
 // builders); beyond them a work gets a thread of its own.
 constexpr std::size_t kKept = 8;
 

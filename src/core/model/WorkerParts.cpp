@@ -10,7 +10,7 @@
 namespace kel {
 
 std::size_t WorkerParts(std::size_t items, std::size_t itemsPerPart) {
-  const std::size_t cores = std::clamp<std::size_t>(std::thread::hardware_concurrency(), 1, 4);
+  const std::size_t cores = std::clamp<std::size_t>(std::thread::hardware_concurrency(), 1, 8);
   const std::size_t wanted = itemsPerPart == 0 ? 1 : items / itemsPerPart;
   return std::clamp<std::size_t>(wanted, 1, cores);
 }
