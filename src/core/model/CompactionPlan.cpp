@@ -23,9 +23,10 @@ CornerHashes HashCorner(const VertexData& d, std::int32_t group) {
 
 }  // namespace
 
-CornerRounding::CornerRounding(const Picture& p, std::span<const std::int32_t> newGroup)
+CornerRounding::CornerRounding(const Picture& p)
     : p_(p),
-      newGroup_(newGroup),
+      groupCount_(p.groupCount()),
+      hasMember_(std::make_unique<std::atomic<bool>[]>(static_cast<std::size_t>(groupCount_) + 1)),
       corners_{UnclearedArray<VertexData>(static_cast<std::size_t>(p.triangleCount()) * 3),
                UnclearedArray<CornerHashes>(static_cast<std::size_t>(p.triangleCount()) * 3),
                UnclearedArray<std::int32_t>(static_cast<std::size_t>(p.triangleCount()) * 3),
@@ -36,6 +37,8 @@ CornerRounding::CornerRounding(const Picture& p, std::span<const std::int32_t> n
       state_(std::make_unique<std::atomic<int>[]>(runs_)),
       failures_(runs_) {
   for (std::size_t r = 0; r < runs_; ++r) state_[r].store(0, std::memory_order_relaxed);
+  for (std::int32_t g = 0; g <= groupCount_; ++g)
+    hasMember_[g].store(false, std::memory_order_relaxed);
 }
 
 void CornerRounding::Start(std::size_t workers, std::function<void()> then) {
@@ -62,15 +65,19 @@ void CornerRounding::Stop() {
 void CornerRounding::RoundRun(std::size_t run, Scratch& scratch) {
   RepeatedRound4* round = scratch.round;
   const std::size_t end = std::min(slots_, (run + 1) * kRun);
-  const auto groups = static_cast<std::int32_t>(newGroup_.size()) - 1;
+  const std::int32_t groups = groupCount_;
   for (std::size_t s = run * kRun; s < end; ++s) {
     const Triangle& tri = p_.triangles[s + 1];
     if (IsSet(tri.deleted)) {
       corners_.groups[s] = RoundedCorners::kGone;
       continue;
     }
-    const std::int32_t group = tri.group >= 0 && tri.group <= groups ? newGroup_[tri.group] : 0;
+    const std::int32_t group = tri.group >= 0 && tri.group <= groups ? tri.group : 0;
     corners_.groups[s] = group;
+    // Set only while still clear: the flags' cache line is written a few times at most, and
+    // stays with every thread that reads it.
+    if (!hasMember_[group].load(std::memory_order_relaxed))
+      hasMember_[group].store(true, std::memory_order_relaxed);
     corners_.normals[s] = tri.normal;
     for (std::size_t k = 0; k < 3; ++k) {
       const VertexData& d = p_.vertices[tri.corners[k]].data;

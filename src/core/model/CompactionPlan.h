@@ -50,8 +50,9 @@ struct RoundedCorners {
   // Per live corner: the first corner of its run at the same position (itself when there is
   // none before it), so that only the first one there looks the position up.
   UnclearedArray<std::int32_t> firstInRun;
-  UnclearedArray<std::int32_t> groups;  // per slot: the group the triangle goes into, or kGone
-  UnclearedArray<Vec3d> normals;        // per slot: the face normal as it was
+  // Per slot: the triangle's group (0 for a number beyond the picture's groups), or kGone.
+  UnclearedArray<std::int32_t> groups;
+  UnclearedArray<Vec3d> normals;  // per slot: the face normal as it was
 };
 
 // The rounding of the corners of the live triangles, on worker threads that take the slots in
@@ -59,8 +60,7 @@ struct RoundedCorners {
 // they come. The workers only read the picture.
 class CornerRounding {
  public:
-  // newGroup: the group each old group number goes into (a number beyond it goes into 0).
-  CornerRounding(const Picture& p, std::span<const std::int32_t> newGroup);
+  explicit CornerRounding(const Picture& p);
   // Stops the workers and waits for them, and so for `then` to return (see Start).
   ~CornerRounding();
   CornerRounding(const CornerRounding&) = delete;
@@ -80,6 +80,10 @@ class CornerRounding {
   // Whether the workers have rounded every corner; then they read nothing of the picture any
   // more.
   bool AllRounded() const;
+  // Once every corner is rounded: whether a live triangle is in the group.
+  bool HasLiveMember(std::int32_t group) const {
+    return hasMember_[static_cast<std::size_t>(group)].load(std::memory_order_relaxed);
+  }
 
   const RoundedCorners& corners() const { return corners_; }
 
@@ -99,7 +103,8 @@ class CornerRounding {
   void Stop();
 
   const Picture& p_;
-  std::span<const std::int32_t> newGroup_;
+  std::int32_t groupCount_;
+  std::unique_ptr<std::atomic<bool>[]> hasMember_;  // per group
   RoundedCorners corners_;
   std::size_t slots_ = 0;
   std::size_t runs_ = 0;

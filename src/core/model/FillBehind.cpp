@@ -53,12 +53,13 @@ void FillBehind::Publish(bool last) {
   if (waiting_.load(std::memory_order_seq_cst) > 0) progress_.notify_all();
 }
 
-void FillBehind::Open(Picture& p, std::size_t vertexBound) {
+void FillBehind::Open(Picture& p, std::size_t vertexBound, std::span<const std::int32_t> newGroup) {
   const std::size_t room = p.vertices.size() - 1;
   if (vertexBound > room) longer_.reserve(vertexBound + 1);
   lists_.vertices = p.vertices.data();
   lists_.triangles = p.triangles.data();
   lists_.vertexRoom = room;
+  lists_.newGroup = newGroup.data();
   open_ = true;
   // The workers see the lists with the open mark.
   progress_.fetch_or(kOpen, std::memory_order_release);
@@ -118,7 +119,7 @@ void FillBehind::FillVertices(std::size_t first, std::size_t last) {
     vx.selected = kClear;
     vx.inUse = kSet;
     vx.firstAtPosition = l.shared.first[v];
-    vx.group = l.groups[c / 3];
+    vx.group = l.newGroup[l.groups[c / 3]];
   }
 }
 
@@ -136,7 +137,7 @@ void FillBehind::FillTriangles(std::size_t first, std::size_t last) {
     const VertexData& c = l.values[s * 3 + 2];
     for (std::size_t k = 0; k < 3; ++k) t.corners[k] = l.shared.vertexOf[s * 3 + k];
     t.deleted = kClear;
-    t.group = l.groups[s];
+    t.group = l.newGroup[l.groups[s]];
     t.visible = kSet;
     t.centre = TriangleCentre(a, b, c);
     t.normal = l.normals[s];

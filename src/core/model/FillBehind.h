@@ -21,6 +21,7 @@
 #include <chrono>
 #include <cstddef>
 #include <cstdint>
+#include <span>
 #include <vector>
 
 #include "model/CompactionPlan.h"
@@ -31,7 +32,7 @@ namespace kel::detail {
 
 class alignas(64) FillBehind {
  public:
-  // groups: how many groups the triangles go into, group 0 among them.
+  // groups: how many groups the triangles can go into at most, group 0 among them.
   FillBehind(const RoundedCorners& corners, const SharedVertices& shared, std::size_t groups);
 
   // Writes what the sorting makes ready once the fill is open, until everything is written or
@@ -46,8 +47,9 @@ class alignas(64) FillBehind {
   // Lets the workers write into p, whose triangle array is at least as long as it will be.
   // At most vertexBound vertices will be made: when p's vertex array is shorter, room for the
   // longer one is set aside now (throws std::bad_alloc when there is none, before anything is
-  // written).
-  void Open(Picture& p, std::size_t vertexBound);
+  // written). newGroup: the group each of the corners' groups goes into; it lives until the
+  // workers have ended.
+  void Open(Picture& p, std::size_t vertexBound, std::span<const std::int32_t> newGroup);
   bool isOpen() const { return open_; }
   // Stops the workers where they are.
   void Abort();
@@ -88,7 +90,8 @@ class alignas(64) FillBehind {
     Vertex* vertices = nullptr;
     Triangle* triangles = nullptr;
     const VertexData* values = nullptr;
-    const std::int32_t* groups = nullptr;
+    const std::int32_t* groups = nullptr;    // per slot, as rounded
+    const std::int32_t* newGroup = nullptr;  // per group as rounded
     const Vec3d* normals = nullptr;
     SharedVertices::Lists shared{};
     std::int32_t* slots = nullptr;    // per live triangle: its slot

@@ -41,28 +41,19 @@ void RecountRebuilt(Picture& p, const Vec3d& lo, const Vec3d& hi) {
 }
 
 // The number each old group gets: kept, or renumbered without the ones that have no live member.
-// Membership is counted from the triangles themselves, so that a stale member count can neither
-// drop a group that still has triangles nor leave a triangle without its group.
-std::vector<std::int32_t> NewGroupNumbers(const Picture& p, Flag keepGroups) {
-  const std::int32_t groups = p.groupCount();
+// Membership is told by the live triangles themselves as they are rounded, so that a stale
+// member count can neither drop a group that still has triangles nor leave a triangle without
+// its group. A number beyond the groups goes into 0.
+std::vector<std::int32_t> NewGroupNumbers(std::int32_t groups, Flag keepGroups,
+                                          const detail::CornerRounding& rounding) {
   std::vector<std::int32_t> number(static_cast<std::size_t>(groups) + 1, 0);
   if (IsSet(keepGroups)) {
     for (std::int32_t g = 0; g <= groups; ++g) number[g] = g;
     return number;
   }
-  // The search ends as soon as every group has shown a live member, which in a picture whose
-  // groups all keep triangles is usually long before its last triangle.
-  std::vector<bool> hasMember(number.size(), false);
-  std::int32_t found = 0;
-  for (std::int32_t t = 1; t <= p.triangleCount() && found < groups; ++t) {
-    const Triangle& tri = p.triangles[t];
-    if (IsSet(tri.deleted) || tri.group < 1 || tri.group > groups || hasMember[tri.group]) continue;
-    hasMember[tri.group] = true;
-    ++found;
-  }
   std::int32_t next = 1;
   for (std::int32_t g = 1; g <= groups; ++g)
-    if (hasMember[g]) number[g] = next++;
+    if (rounding.HasLiveMember(g)) number[g] = next++;
   return number;
 }
 
@@ -101,9 +92,8 @@ void RemoveDeleted(AppState& app, Flag keepGroups) {
   // replaced; the rebuilt picture is recounted at the end, so it is left out.
   r.SetProgress(5);
 
-  // The groups the live triangles go into.
   const std::int32_t oldTriangleCount = p.triangleCount();
-  const std::vector<std::int32_t> newGroup = NewGroupNumbers(p, keepGroups);
+  const std::int32_t oldGroupCount = p.groupCount();
 
   // Every value that is carried over passes Round4 again, and the corners are sorted into
   // their vertices as they are rounded, before the picture is taken apart: an overflow (or a
@@ -114,12 +104,17 @@ void RemoveDeleted(AppState& app, Flag keepGroups) {
   std::optional<detail::CornerRounding> rounding;
   std::optional<detail::SharedVertices> shared;
   std::optional<detail::FillBehind> fill;
+  // The groups the live triangles go into, known once every corner is rounded.
+  std::vector<std::int32_t> newGroup;
   try {
-    rounding.emplace(p, newGroup);
+    rounding.emplace(p);
     const detail::RoundedCorners& corners = rounding->corners();
     shared.emplace(corners);
-    fill.emplace(corners, *shared,
-                 static_cast<std::size_t>(*std::max_element(newGroup.begin(), newGroup.end())) + 1);
+    fill.emplace(corners, *shared, static_cast<std::size_t>(oldGroupCount) + 1);
+    auto open = [&](std::size_t vertexBound) {
+      newGroup = NewGroupNumbers(oldGroupCount, keepGroups, *rounding);
+      fill->Open(p, vertexBound, newGroup);
+    };
     rounding->Start(parts > 1 ? parts - 1 : 0, [&fill] { fill->Work(); });
     const auto step = static_cast<std::size_t>(ProgressStep(oldTriangleCount, 90));
     int percent = 5;
@@ -143,7 +138,7 @@ void RemoveDeleted(AppState& app, Flag keepGroups) {
         // Each slot still to come makes at most three vertices.
         const std::size_t rest = (slots - s - 1) * 3;
         shared->ReserveFor(rest);
-        fill->Open(p, static_cast<std::size_t>(shared->vertexCount()) + rest);
+        open(static_cast<std::size_t>(shared->vertexCount()) + rest);
       }
       fill->Publish(false);
     }
@@ -151,7 +146,7 @@ void RemoveDeleted(AppState& app, Flag keepGroups) {
       // Not opened on the way: the arrays take their new sizes before anything is written.
       p.vertices.resize(static_cast<std::size_t>(shared->vertexCount()) + 1);
       p.triangles.resize(std::min<std::size_t>(fill->sorted(), kMaxTriangles) + 1);
-      fill->Open(p, static_cast<std::size_t>(shared->vertexCount()));
+      open(static_cast<std::size_t>(shared->vertexCount()));
     }
     fill->Publish(true);
     fill->Work();  // along with the workers

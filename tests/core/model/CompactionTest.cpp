@@ -103,6 +103,22 @@ TEST_F(Compaction, AStaleMemberCountNeitherDropsNorKeepsAGroup) {
   EXPECT_EQ(p.groups[1].memberCount, 1);
 }
 
+// Only a foreign file holds a group number beyond the picture's groups: the triangle goes into
+// group 0 and shares its vertices with a triangle there.
+TEST_F(Compaction, AGroupNumberBeyondTheGroupsGoesIntoGroup0) {
+  AddGroup(app);
+  MakeTriangle({0, 0, 0}, {1, 0, 0}, {0, 1, 0}, 0);
+  MakeTriangle({0, 0, 0}, {1, 0, 0}, {0, 1, 0}, 1);
+  app.picture.triangles[2].group = 5;
+  RemoveDeleted(app);
+  const Picture& p = app.picture;
+  EXPECT_EQ(p.groupCount(), 0);
+  EXPECT_EQ(p.vertexCount(), 3);
+  EXPECT_EQ(p.triangles[2].group, 0);
+  for (int k = 0; k < 3; ++k) EXPECT_EQ(p.triangles[2].corners[k], p.triangles[1].corners[k]);
+  EXPECT_EQ(p.groups[0].members, (std::vector<std::int32_t>{1, 2}));
+}
+
 TEST_F(Compaction, ProgressClimbsFromFiveTo95InSteps) {
   LoadIntoApp(app, MakeRandomPicture(3, 900));
   RemoveDeleted(app);
