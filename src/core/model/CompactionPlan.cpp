@@ -186,6 +186,7 @@ bool SharedVertices::SameKey(std::int32_t v, std::size_t c) const {
 // The vertex at first's position with corner c's key, 0 when there is none yet.
 std::int32_t SharedVertices::FindInFamily(std::int32_t first, std::size_t c) {
   const std::uint64_t key = corners_.hashes[c].key;
+  if ((members_[first].keyBits & KeyBit(key)) == 0) return 0;
   if (members_[first].size > kScanLimit)
     return keys_.Find(key, [&](std::int32_t v) { return SameKey(v, c); });
   for (std::int32_t v = first; v != 0; v = members_[v].next)
@@ -200,9 +201,10 @@ std::int32_t SharedVertices::Make(std::size_t c, std::int32_t first) {
   const std::uint64_t key = corners_.hashes[c].key;
   source_.push_back(static_cast<std::int32_t>(c));
   first_.push_back(first == 0 ? v : first);
-  members_.push_back({key, 0, v, 1, static_cast<std::int32_t>(c)});
+  members_.push_back({key, KeyBit(key), 0, v, 1, static_cast<std::int32_t>(c)});
   if (first == 0) return v;
   Member& f = members_[first];
+  f.keyBits |= KeyBit(key);
   members_[f.last].next = v;
   f.last = v;
   auto keyOf = [this](std::int32_t u) { return members_[u].key; };

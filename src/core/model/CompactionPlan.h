@@ -154,15 +154,19 @@ class SharedVertices {
   static constexpr std::int32_t kScanLimit = 8;
 
   // The vertices at one position form a chain from the first one, in ascending order; the
-  // first keeps the chain's last member and length. The corner that made the vertex is kept
-  // here as well (in room the record has anyway), beside the key it is compared for.
+  // first keeps the chain's last member and length, and a bit for each member's key: a corner
+  // of a new kind, the most common case, is mostly told so by that one word, without a walk
+  // along the chain. The corner that made the vertex is kept here as well, beside the key it
+  // is compared for.
   struct Member {
     std::uint64_t key = 0;
+    std::uint64_t keyBits = 0;  // at the first member
     std::int32_t next = 0;
     std::int32_t last = 0;
     std::int32_t size = 0;
     std::int32_t source = 0;
   };
+  static std::uint64_t KeyBit(std::uint64_t key) { return std::uint64_t{1} << (key >> 58); }
 
   bool SameKey(std::int32_t v, std::size_t c) const;
   std::int32_t FindInFamily(std::int32_t first, std::size_t c);
