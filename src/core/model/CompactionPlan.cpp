@@ -225,7 +225,12 @@ void SharedVertices::ReserveFor(std::size_t corners) {
   keys_.ReserveGrowth(vertices);
 }
 
-void SharedVertices::Take(std::size_t c) {
+void SharedVertices::Take(std::size_t c, std::size_t rounded) {
+  // The position table is larger than the nearest caches: the slot that a corner a little
+  // further on will look at is fetched meanwhile.
+  if (const std::size_t a = c + kLookAhead;
+      a < rounded && corners_.firstInRun[a] == static_cast<std::int32_t>(a))
+    positions_.Prefetch(corners_.hashes[a].position);
   const auto earlier = static_cast<std::size_t>(corners_.firstInRun[c]);
   if (earlier != c) {
     // The position's first vertex is that of the earlier corner's.

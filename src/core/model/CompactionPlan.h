@@ -84,6 +84,8 @@ class CornerRounding {
   bool HasLiveMember(std::int32_t group) const {
     return hasMember_[static_cast<std::size_t>(group)].load(std::memory_order_relaxed);
   }
+  // The slots below this one were seen rounded by WaitFor.
+  std::size_t roundedBefore() const { return readyBefore_; }
 
   const RoundedCorners& corners() const { return corners_; }
 
@@ -122,8 +124,9 @@ class SharedVertices {
  public:
   explicit SharedVertices(const RoundedCorners& corners);
 
-  // Takes corner c; the corners must come in their order.
-  void Take(std::size_t c);
+  // Takes corner c; the corners must come in their order, and those below `rounded` are
+  // rounded.
+  void Take(std::size_t c, std::size_t rounded);
   // Sets room aside so that taking at most `corners` more corners allocates nothing (and so
   // cannot fail); throws std::bad_alloc when there is none.
   void ReserveFor(std::size_t corners);
@@ -152,6 +155,8 @@ class SharedVertices {
   // before, so they are still in the cache); the vertices of larger families (the apex of a
   // fan, a pole) are found through the key table.
   static constexpr std::int32_t kScanLimit = 8;
+  // How many corners ahead the position table is fetched into the cache.
+  static constexpr std::size_t kLookAhead = 12;
 
   // The vertices at one position form a chain from the first one, in ascending order; the
   // first keeps the chain's last member and length, and a bit for each member's key: a corner

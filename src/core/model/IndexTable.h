@@ -69,6 +69,9 @@ class IndexTable {
     keepSpare_ = true;
   }
 
+  // Asks for the slot that a lookup of the hash starts at to be brought into the cache.
+  void Prefetch(std::uint64_t hash) const { __builtin_prefetch(&slots_[hash & mask_]); }
+
   // The stored index whose key matches, 0 when there is none.
   template <class Eq>
   std::int32_t Find(std::uint64_t hash, Eq&& matches) const {
