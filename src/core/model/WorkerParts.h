@@ -12,8 +12,8 @@
 namespace kel {
 
 // How many parts a job of `items` is worth: one per `itemsPerPart`, at most one per core and at
-// most eight (the threads the pool keeps waiting), at least one. The jobs split so last a few
-// milliseconds, while the editor waits for them: the window system loses no more than that.
+// most eight (the threads the pool keeps waiting), at least one. A job split this way lasts a
+// few milliseconds, which the editor waits for anyway: the window system waits no longer.
 std::size_t WorkerParts(std::size_t items, std::size_t itemsPerPart);
 
 // Runs work(part) for every part 0..parts-1, each on its own thread, and returns when all are
