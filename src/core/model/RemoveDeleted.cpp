@@ -131,8 +131,8 @@ void RemoveDeleted(AppState& app, Flag keepGroups) {
       }
       rounding->WaitFor(s);
       if (corners.groups[s] == detail::RoundedCorners::kGone) continue;
-      for (std::size_t c = s * 3; c < s * 3 + 3; ++c)
-        shared->Take(c, rounding->roundedBefore() * 3);
+      const std::size_t rounded = rounding->roundedBefore() * 3;
+      for (std::size_t c = s * 3; c < s * 3 + 3; ++c) shared->Take(c, rounded);
       fill->Sorted(s);
       if (fill->sorted() % kPublishEvery != 0) continue;
       if (!fill->isOpen() && rounding->AllRounded()) {
